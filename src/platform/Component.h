@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+
+#include "platform/Binder.h"
+#include "platform/Methods.h"
+#include "platform/Sequence.h"
+
+namespace cf {
+
+class Engine;
+class GameObject;
+struct RectTransform;
+struct Time;
+
+// Declares a component's type name, used by content files, the dump and
+// component references. Leaves the class body public, as fields are.
+#define CF_COMPONENT(T)                                              \
+public:                                                              \
+    static constexpr const char* TypeName = #T;                      \
+    const char* typeName() const override { return TypeName; }
+
+// The base of every component. The engine calls the moments in its frame
+// order; see Engine.h for when each runs.
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual const char* typeName() const = 0;
+
+    // On creation: when the object is first created active, or first activated.
+    virtual void awake() {}
+    // Each time the object becomes active in the hierarchy (after awake).
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    // Before the component's first fixed step or frame.
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    // A trigger area of this object began to overlap another's.
+    virtual void onTriggerEnter(GameObject& other) { (void)other; }
+    virtual void onDestroy() {}
+    // Animators advance here, after delayed calls and sequences.
+    virtual void animatorStep() {}
+    // A graphic that pointer events can hit (images, labels with a target flag).
+    virtual bool hitsPointer() const { return false; }
+
+    // Field registration for content, validation and the dump.
+    virtual void fields(Binder& b) { (void)b; }
+    // Methods reachable by name.
+    virtual void methods(Methods& m) { (void)m; }
+
+    GameObject& gameObject() const { return *object_; }
+    Engine& engine() const;
+    RectTransform& rect() const;
+    const Time& time() const;
+
+    // Calls a method by name; false (with a log line) when there is none.
+    bool call(const std::string& method, const Arg& arg = {});
+    bool hasMethod(const std::string& method);
+
+    // Delayed call by method name after `delay` seconds of scaled time.
+    void invoke(const std::string& method, float delay);
+    void cancelInvoke(const std::string& method = {});
+    bool isInvoking(const std::string& method = {}) const;
+
+    // Starts a timed sequence owned by this component; it runs at once up to
+    // its first wait. Ignored (with a log line) on an inactive object.
+    void startSequence(Sequence s);
+    void stopAllSequences();
+
+    bool enabled = true;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    GameObject* object_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+};
+
+}  // namespace cf

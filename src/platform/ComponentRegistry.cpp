@@ -1,0 +1,20 @@
+#include "platform/ComponentRegistry.h"
+
+#include "platform/physics/TriggerArea.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace cf {
+
+void registerPlatformComponents(ComponentRegistry& r) {
+    r.add<Image>();
+    r.add<RawImage>();
+    r.add<Label>();
+    r.add<ProgressBar>();
+    r.add<Button>();
+    r.add<PointerEvents>();
+    r.add<TriggerArea>();
+    // Animator and AudioSource register themselves here as they land.
+}
+
+}  // namespace cf

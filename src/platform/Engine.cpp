@@ -1,0 +1,630 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+#include "platform/Backend.h"
+#include "platform/physics/TriggerWorld.h"
+#include "platform/services/RecordingApplication.h"
+#include "platform/services/LocalClock.h"
+#include "platform/services/Random.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/EventSystem.h"
+
+namespace cf {
+
+// The background half of an asynchronous load: reads and checks the scene's
+// files off the frame.
+struct AsyncLoad::Worker {
+    std::atomic<float> progress{0};
+    std::atomic<bool> finished{false};
+    std::unique_ptr<PreparedScene> prepared;
+    std::string error;
+    std::thread thread;
+    ~Worker() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+Engine::Engine(Backend* backend)
+    : backend_(backend),
+      triggers_(std::make_unique<TriggerWorld>()),
+      events_(std::make_unique<EventSystem>()),
+      store_(std::make_unique<MemoryStore>()),
+      app_(std::make_unique<RecordingApplication>()),
+      clock_(std::make_unique<SystemClock>()),
+      random_(std::make_unique<Random>(0)) {}
+
+Engine::~Engine() {
+    for (auto& l : asyncLoads_)
+        if (l->worker_ && l->worker_->thread.joinable()) l->worker_->thread.join();
+    for (auto& r : sequences_) r.handle.destroy();
+    sequences_.clear();
+    auto all = roots();
+    for (auto* r : all) freeObject(r);
+}
+
+SettingsStore& Engine::store() { return *store_; }
+void Engine::setStore(std::unique_ptr<SettingsStore> s) { store_ = std::move(s); }
+Application& Engine::app() { return *app_; }
+void Engine::setApp(std::unique_ptr<Application> a) { app_ = std::move(a); }
+LocalClock& Engine::clock() { return *clock_; }
+void Engine::setClock(std::unique_ptr<LocalClock> c) { clock_ = std::move(c); }
+Random& Engine::random() { return *random_; }
+void Engine::seed(uint64_t s) { random_ = std::make_unique<Random>(s); }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = obj.get();
+    raw->id_ = table_.add(std::move(obj));
+    raw->parent_ = parent;
+    if (parent) parent->children_.push_back(raw);
+    else sceneRoots_.push_back(raw);
+    raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    return raw;
+}
+
+void Engine::collect(GameObject* obj, std::vector<GameObject*>& out) const {
+    out.push_back(obj);
+    for (auto* c : obj->children_) collect(c, out);
+}
+
+void Engine::awakeTree(GameObject* root) {
+    std::vector<GameObject*> objs;
+    collect(root, objs);
+    ObjectRef rootRef(root);
+    for (auto* o : objs) {
+        ObjectRef ref(o);
+        if (!ref || !o->activeInHierarchy_) continue;
+        // A component added during another's awake wakes itself.
+        size_t n = o->components_.size();
+        for (size_t i = 0; i < n && ref && o->activeInHierarchy_; ++i) {
+            Component* c = o->components_[i].get();
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->awake();
+            }
+            if (ref && o->activeInHierarchy_ && !c->enabledCalled_) {
+                c->enabledCalled_ = true;
+                c->onEnable();
+            }
+        }
+    }
+}
+
+void Engine::wake(GameObject* root) { awakeTree(root); }
+
+GameObject* Engine::instantiate(const ObjectTemplate& tmpl, GameObject* parent) {
+    GameObject* root = tmpl.build(*this, parent);
+    if (root) awakeTree(root);
+    return root;
+}
+
+GameObject* Engine::instantiate(const TemplateRef& tmpl, GameObject* parent) {
+    if (!tmpl) {
+        log("instantiate: empty template");
+        return nullptr;
+    }
+    return instantiate(*tmpl, parent);
+}
+
+void Engine::destroy(GameObject* obj) {
+    if (!obj || obj->destroying_) return;
+    std::vector<GameObject*> objs;
+    collect(obj, objs);
+    for (auto* o : objs) o->destroying_ = true;
+    pendingDestroy_.push_back(ObjectRef(obj));
+}
+
+void Engine::dontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    GameObject* root = obj;
+    while (root->parent_) root = root->parent_;
+    if (root->kept_) return;
+    std::vector<GameObject*> objs;
+    collect(root, objs);
+    for (auto* o : objs) o->kept_ = true;
+    std::erase(sceneRoots_, root);
+    keptRoots_.push_back(root);
+}
+
+void Engine::reparent(GameObject* obj, GameObject* parent) {
+    if (obj->parent_ == parent) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        if (p == obj) return;  // never under itself
+    bool was = obj->activeInHierarchy_;
+    if (obj->parent_) std::erase(obj->parent_->children_, obj);
+    else {
+        std::erase(sceneRoots_, obj);
+        std::erase(keptRoots_, obj);
+    }
+    obj->parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(obj);
+        std::vector<GameObject*> objs;
+        collect(obj, objs);
+        for (auto* o : objs) o->kept_ = parent->kept_;
+    } else if (obj->kept_) {
+        keptRoots_.push_back(obj);
+    } else {
+        sceneRoots_.push_back(obj);
+    }
+    onActivationChanged(obj, was);
+}
+
+void Engine::sendEnable(GameObject* obj) {
+    ObjectRef ref(obj);
+    size_t n = obj->components_.size();
+    for (size_t i = 0; i < n && ref && obj->activeInHierarchy_; ++i) {
+        Component* c = obj->components_[i].get();
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+        if (ref && obj->activeInHierarchy_ && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            c->onEnable();
+        }
+    }
+}
+
+void Engine::sendDisable(GameObject* obj) {
+    for (auto& c : obj->components_) {
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->onDisable();
+        }
+    }
+}
+
+void Engine::killSequencesOf(GameObject* obj) {
+    for (auto it = sequences_.begin(); it != sequences_.end();) {
+        if (&it->owner->gameObject() == obj) {
+            it->handle.destroy();
+            it = sequences_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Engine::onActivationChanged(GameObject* obj, bool) {
+    // Recompute the effective state of the subtree, then tell the components
+    // whose state changed: enables top-down, disables too.
+    std::vector<GameObject*> objs;
+    collect(obj, objs);
+    std::vector<std::pair<GameObject*, bool>> changed;
+    for (auto* o : objs) {
+        bool now = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+        if (now != o->activeInHierarchy_) {
+            o->activeInHierarchy_ = now;
+            changed.push_back({o, now});
+        }
+    }
+    std::vector<ObjectRef> refs;
+    for (auto& [o, _] : changed) refs.push_back(ObjectRef(o));
+    for (size_t i = 0; i < changed.size(); ++i) {
+        auto [o, now] = changed[i];
+        if (!refs[i]) continue;
+        if (now) {
+            if (o->activeInHierarchy_) sendEnable(o);
+        } else {
+            killSequencesOf(o);
+            sendDisable(o);
+        }
+    }
+}
+
+void Engine::freeObject(GameObject* obj) {
+    // Children first, so that no component outlives its parent's.
+    auto kids = obj->children_;
+    for (auto* c : kids) freeObject(c);
+    if (obj->activeInHierarchy_) sendDisable(obj);
+    for (auto& c : obj->components_) c->onDestroy();
+    killSequencesOf(obj);
+    std::erase_if(invokes_, [obj](const Invoke& i) { return &i.owner->gameObject() == obj; });
+    if (obj->parent_) std::erase(obj->parent_->children_, obj);
+    else {
+        std::erase(sceneRoots_, obj);
+        std::erase(keptRoots_, obj);
+    }
+    table_.remove(obj->id_);
+}
+
+GameObject* Engine::findWithTag(const std::string& tag) const {
+    for (auto* o : allObjects())
+        if (o->activeInHierarchy_ && o->tag == tag) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto* o : allObjects())
+        if (o->activeInHierarchy_ && o->tag == tag) out.push_back(o);
+    return out;
+}
+
+GameObject* Engine::findByPath(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (auto* r : roots())
+        if (r->name == head) {
+            if (slash == std::string::npos) return r;
+            if (auto* f = r->find(std::string_view(path).substr(slash + 1))) return f;
+        }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> out = keptRoots_;
+    out.insert(out.end(), sceneRoots_.begin(), sceneRoots_.end());
+    return out;
+}
+
+std::vector<GameObject*> Engine::allObjects() const {
+    std::vector<GameObject*> out;
+    for (auto* r : keptRoots_) collect(r, out);
+    for (auto* r : sceneRoots_) collect(r, out);
+    return out;
+}
+
+std::vector<GameObject*> Engine::drawOrder() const {
+    std::vector<GameObject*> out;
+    for (auto* r : sceneRoots_) collect(r, out);
+    for (auto* r : keptRoots_) collect(r, out);
+    return out;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::setScenes(std::shared_ptr<SceneSource> scenes) { scenes_ = std::move(scenes); }
+
+std::vector<std::string> Engine::sceneNames() const { return scenes_ ? scenes_->sceneNames() : std::vector<std::string>{}; }
+
+int Engine::sceneIndex() const {
+    auto names = sceneNames();
+    auto it = std::find(names.begin(), names.end(), sceneName_);
+    return it == names.end() ? -1 : int(it - names.begin());
+}
+
+void Engine::loadScene(const std::string& name) {
+    auto names = sceneNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        log("loadScene: no scene named \"" + name + "\" in the scene list");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::loadScene(int buildIndex) {
+    auto names = sceneNames();
+    if (buildIndex < 0 || buildIndex >= int(names.size())) {
+        log("loadScene: no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    pendingScene_ = names[buildIndex];
+}
+
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<AsyncLoad>();
+    load->name_ = name;
+    auto names = sceneNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        log("loadSceneAsync: no scene named \"" + name + "\" in the scene list");
+        return load;
+    }
+    load->worker_ = std::make_shared<AsyncLoad::Worker>();
+    auto worker = load->worker_;
+    auto scenes = scenes_;
+    worker->thread = std::thread([worker, scenes, name] {
+        try {
+            worker->prepared = scenes->prepare(name, worker->progress);
+        } catch (const std::exception& e) {
+            worker->error = e.what();
+        }
+        worker->finished = true;
+    });
+    asyncLoads_.push_back(load);
+    return load;
+}
+
+void Engine::loadSceneNow(const std::string& name) {
+    if (!scenes_) {
+        fail("no scenes to load");
+        return;
+    }
+    std::atomic<float> progress{0};
+    std::unique_ptr<PreparedScene> prepared;
+    try {
+        prepared = scenes_->prepare(name, progress);
+    } catch (const std::exception& e) {
+        fail(e.what());
+        return;
+    }
+    switchScene(name, std::move(prepared));
+}
+
+void Engine::switchScene(const std::string& name, std::unique_ptr<PreparedScene> prepared) {
+    auto leaving = sceneRoots_;
+    for (auto* r : leaving) freeObject(r);
+    pendingDestroy_.clear();
+    sceneName_ = name;
+    time_.sceneLoadTime = time_.time;
+    size_t first = sceneRoots_.size();
+    try {
+        scenes_->build(*prepared, *this);
+    } catch (const std::exception& e) {
+        fail(e.what());
+        return;
+    }
+    std::vector<GameObject*> built(sceneRoots_.begin() + long(first), sceneRoots_.end());
+    for (auto* r : built)
+        if (ObjectRef(r)) awakeTree(r);
+}
+
+// ---------------------------------------------------------------- calls
+
+void Engine::scheduleInvoke(Component* c, const std::string& method, float delay) {
+    invokes_.push_back({c, ObjectRef(&c->gameObject()), method, time_.time + std::max(0.f, delay),
+                        time_.frameCount, invokeOrder_++});
+}
+
+void Engine::cancelInvoke(Component* c, const std::string& method) {
+    std::erase_if(invokes_, [&](const Invoke& i) { return i.owner == c && (method.empty() || i.method == method); });
+}
+
+bool Engine::isInvoking(const Component* c, const std::string& method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const Invoke& i) { return i.owner == c && (method.empty() || i.method == method); });
+}
+
+void Engine::startSequence(Component* c, Sequence s) {
+    auto h = s.release();
+    if (!h) return;
+    if (!c->gameObject().activeInHierarchy() || c->gameObject().isDestroying()) {
+        log(std::string(c->typeName()) + " on " + c->gameObject().path() +
+            ": a sequence cannot start on an inactive object");
+        h.destroy();
+        return;
+    }
+    resumeSequence({c, ObjectRef(&c->gameObject()), h, WaitKind::None, 0, 0});
+}
+
+void Engine::stopSequences(Component* c) {
+    for (auto it = sequences_.begin(); it != sequences_.end();) {
+        if (it->owner == c) {
+            it->handle.destroy();
+            it = sequences_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Engine::resumeSequence(Running r) {
+    r.handle.promise().wait = {};
+    r.handle.resume();
+    if (r.handle.done()) {
+        if (r.handle.promise().failed)
+            log(std::string(r.owner->typeName()) + " on " + r.owner->gameObject().path() + ": a sequence failed");
+        r.handle.destroy();
+        return;
+    }
+    // The sequence may have ended its own object or deactivated it.
+    GameObject* obj = r.object.get();
+    if (!obj || obj->isDestroying() || !obj->activeInHierarchy()) {
+        r.handle.destroy();
+        return;
+    }
+    const WaitRequest& w = r.handle.promise().wait;
+    r.kind = w.kind;
+    r.frame = time_.frameCount;
+    r.due = w.kind == WaitKind::UnscaledSeconds ? time_.unscaledTime + w.seconds : time_.time + w.seconds;
+    sequences_.push_back(r);
+}
+
+// ---------------------------------------------------------------- the frame
+
+std::vector<Component*> Engine::activeComponents() const {
+    std::vector<Component*> out;
+    for (auto* o : allObjects()) {
+        if (!o->activeInHierarchy_ || o->destroying_) continue;
+        for (auto& c : o->components_)
+            if (c->enabled) out.push_back(c.get());
+    }
+    return out;
+}
+
+void Engine::runStarts() {
+    auto comps = activeComponents();
+    std::vector<ObjectRef> refs;
+    refs.reserve(comps.size());
+    for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        if (c->started_ || !refs[i] || c->gameObject().destroying_ || !c->gameObject().activeInHierarchy_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::stepFixed() {
+    const float step = time_.fixedDeltaTime;
+    float saved = time_.deltaTime;
+    while (time_.fixedTime + step <= time_.time + 1e-9) {
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        time_.deltaTime = step;
+        runStarts();
+        auto comps = activeComponents();
+        std::vector<ObjectRef> refs;
+        for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i];
+            GameObject* o = refs[i].get();
+            if (!o || o->destroying_ || !o->activeInHierarchy_ || !c->started_) continue;
+            c->fixedUpdate();
+        }
+        triggers_->step(*this);
+        time_.inFixedStep = false;
+    }
+    time_.deltaTime = saved;
+}
+
+void Engine::runUpdates() {
+    runStarts();
+    auto comps = activeComponents();
+    std::vector<ObjectRef> refs;
+    for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        GameObject* o = refs[i].get();
+        // Destroyed earlier in this pass: its update is skipped (the update
+        // that destroyed it still runs to its end).
+        if (!o || o->destroying_ || !o->activeInHierarchy_ || !c->started_) continue;
+        c->update();
+    }
+}
+
+void Engine::runInvokes() {
+    std::vector<Invoke> due;
+    for (auto it = invokes_.begin(); it != invokes_.end();) {
+        if (it->due <= time_.time + 1e-9 && it->frame < time_.frameCount) {
+            due.push_back(*it);
+            it = invokes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& i : due) {
+        GameObject* o = i.object.get();
+        if (!o || o->destroying_) continue;
+        i.owner->call(i.method);
+    }
+}
+
+void Engine::runSequences() {
+    std::vector<Running> due;
+    for (auto it = sequences_.begin(); it != sequences_.end();) {
+        bool ready = it->frame < time_.frameCount &&
+                     (it->kind == WaitKind::Frame || it->kind == WaitKind::None ||
+                      (it->kind == WaitKind::ScaledSeconds && it->due <= time_.time + 1e-9) ||
+                      (it->kind == WaitKind::UnscaledSeconds && it->due <= time_.unscaledTime + 1e-9));
+        if (ready) {
+            due.push_back(*it);
+            it = sequences_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (size_t k = 0; k < due.size(); ++k) {
+        Running& r = due[k];
+        GameObject* o = r.object.get();
+        if (!o || o->destroying_ || !o->activeInHierarchy_) {
+            r.handle.destroy();
+            continue;
+        }
+        resumeSequence(r);
+    }
+}
+
+void Engine::runAnimators() {
+    auto comps = activeComponents();
+    std::vector<ObjectRef> refs;
+    for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
+    for (size_t i = 0; i < comps.size(); ++i) {
+        GameObject* o = refs[i].get();
+        if (!o || o->destroying_ || !o->activeInHierarchy_) continue;
+        comps[i]->animatorStep();
+    }
+}
+
+void Engine::endOfFrame() {
+    auto pending = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& ref : pending)
+        if (GameObject* o = ref.get()) freeObject(o);
+
+    // Background loads: publish progress, switch when one is ready.
+    std::shared_ptr<AsyncLoad> ready;
+    for (auto& l : asyncLoads_) {
+        auto& w = *l->worker_;
+        if (deterministicLoads && !w.finished && w.thread.joinable()) w.thread.join();
+        l->progress_ = std::min(0.9f, w.progress.load() * 0.9f);
+        if (w.finished && !ready) ready = l;
+    }
+    if (!pendingScene_.empty()) {
+        std::string name = std::exchange(pendingScene_, {});
+        loadSceneNow(name);
+        return;
+    }
+    if (ready) {
+        std::erase(asyncLoads_, ready);
+        if (ready->worker_->thread.joinable()) ready->worker_->thread.join();
+        if (!ready->worker_->error.empty()) {
+            fail(ready->worker_->error);
+            return;
+        }
+        ready->progress_ = 1;
+        ready->done_ = true;
+        switchScene(ready->name_, std::move(ready->worker_->prepared));
+    }
+}
+
+void Engine::frame(double unscaledDelta) {
+    // The clock.
+    time_.unscaledDeltaTime = float(unscaledDelta);
+    time_.unscaledTime += unscaledDelta;
+    float clamped = std::min(float(unscaledDelta), time_.maximumDeltaTime);
+    time_.deltaTime = clamped * time_.timeScale;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    // 1. Input and pointer events.
+    input_.beginFrame();
+    if (backend_) backend_->pollInput(*this);
+    if (hook_) hook_->afterInput(*this);
+    events_->dispatch(*this);
+    // 2. Fixed steps.
+    stepFixed();
+    // 3. Start and update.
+    runUpdates();
+    // 4. Delayed calls, then sequences.
+    runInvokes();
+    runSequences();
+    // 5. Animators.
+    runAnimators();
+    // 6. Destruction and scene changes.
+    endOfFrame();
+    // 7. Draw.
+    if (backend_) backend_->draw(*this);
+    if (hook_) hook_->afterDraw(*this);
+}
+
+// ---------------------------------------------------------------- ending
+
+void Engine::fail(const std::string& line, int status) {
+    std::fprintf(stderr, "cubefill: %s\n", line.c_str());
+    logLines_.push_back(line);
+    quit_ = true;
+    exitStatus_ = status;
+}
+
+void Engine::quit(int status) {
+    quit_ = true;
+    exitStatus_ = status;
+}
+
+void Engine::log(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    logLines_.push_back(line);
+}
+
+}  // namespace cf

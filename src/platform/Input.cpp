@@ -1,0 +1,58 @@
+#include "platform/Input.h"
+
+#include <algorithm>
+
+namespace cf {
+
+void Input::keyDown(const std::string& key) {
+    if (held_.insert(key).second) down_.insert(key);
+}
+
+void Input::keyUp(const std::string& key) {
+    if (held_.erase(key)) up_.insert(key);
+}
+
+void Input::mousePress() {
+    if (!mouseHeld_) mouseDown_ = true;
+    mouseHeld_ = true;
+}
+
+void Input::mouseRelease() {
+    if (mouseHeld_) mouseUp_ = true;
+    mouseHeld_ = false;
+}
+
+void Input::touchBegin(int finger, Vec2 pixels) {
+    for (auto& t : touches_)
+        if (t.fingerId == finger) {
+            t.position = pixels;
+            t.phase = TouchPhase::Began;
+            return;
+        }
+    touches_.push_back({finger, pixels, TouchPhase::Began});
+}
+
+void Input::touchMove(int finger, Vec2 pixels) {
+    for (auto& t : touches_)
+        if (t.fingerId == finger) {
+            t.position = pixels;
+            if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+        }
+}
+
+void Input::touchEnd(int finger, bool cancelled) {
+    for (auto& t : touches_)
+        if (t.fingerId == finger) t.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
+}
+
+void Input::beginFrame() {
+    down_.clear();
+    up_.clear();
+    mouseDown_ = mouseUp_ = false;
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (auto& t : touches_) t.phase = TouchPhase::Stationary;
+}
+
+}  // namespace cf

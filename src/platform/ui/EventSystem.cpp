@@ -1,0 +1,89 @@
+#include "platform/ui/EventSystem.h"
+
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace cf {
+
+namespace {
+template <class F>
+void send(GameObject* obj, F f) {
+    if (!obj || !obj->activeInHierarchy()) return;
+    std::vector<PointerHandler*> hs;
+    for (auto& c : obj->components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled) hs.push_back(h);
+    ObjectRef alive(obj);
+    for (auto* h : hs) {
+        if (!alive) return;
+        f(h);
+    }
+}
+}  // namespace
+
+GameObject* EventSystem::hit(Engine& engine, Vec2 p) {
+    auto order = engine.drawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        if (!o->activeInHierarchy() || o->isDestroying()) continue;
+        bool graphic = false;
+        for (auto& c : o->components())
+            if (c->enabled && c->hitsPointer()) graphic = true;
+        if (graphic && o->screenQuad().contains(p)) return o;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::handlerOf(GameObject* obj) {
+    for (; obj; obj = obj->parent())
+        for (auto& c : obj->components())
+            if (dynamic_cast<PointerHandler*>(c.get())) return obj;
+    return nullptr;
+}
+
+void EventSystem::dispatch(Engine& engine) {
+    Input& in = engine.input();
+    bool present, down, up;
+    Vec2 pos;
+    if (engine.touchMode) {
+        present = in.touchCount() > 0;
+        if (!present) {
+            if (GameObject* h = hovered_.get()) send(h, [](PointerHandler* p) { p->pointerExit(); });
+            hovered_.reset();
+            pressed_.reset();
+            return;
+        }
+        const Touch& t = in.touches()[0];
+        pos = t.position;
+        down = t.phase == TouchPhase::Began;
+        up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    } else {
+        pos = in.mousePosition();
+        down = in.mouseButtonDown();
+        up = in.mouseButtonUp();
+    }
+
+    GameObject* target = handlerOf(hit(engine, pos));
+    if (target != hovered_.get()) {
+        if (GameObject* old = hovered_.get()) send(old, [](PointerHandler* p) { p->pointerExit(); });
+        hovered_ = ObjectRef(target);
+        if (target) send(target, [](PointerHandler* p) { p->pointerEnter(); });
+    }
+    if (down) {
+        pressed_ = ObjectRef(target);
+        if (target) send(target, [](PointerHandler* p) { p->pointerDown(); });
+    }
+    if (up) {
+        GameObject* pressed = pressed_.get();
+        if (pressed) send(pressed, [](PointerHandler* p) { p->pointerUp(); });
+        if (pressed && pressed == hovered_.get()) send(pressed, [](PointerHandler* p) { p->pointerClick(); });
+        pressed_.reset();
+        if (engine.touchMode) {
+            if (GameObject* h = hovered_.get()) send(h, [](PointerHandler* p) { p->pointerExit(); });
+            hovered_.reset();
+        }
+    }
+}
+
+}  // namespace cf

@@ -1,0 +1,108 @@
+#include "../store/TempDir.h"
+
+#include "platform/services/DesktopApplication.h"
+#include "platform/services/RecordingApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
+namespace cf {
+namespace {
+
+struct UrlCase {
+    std::string url;
+    bool accepted;
+};
+
+const UrlCase urlCases[] = {
+    {"http://example.com", true},
+    {"https://example.com", true},
+    {"https://example.com/store/app?id=a.b&lang=it#top", true},
+    {"https://x/;rm", true},  // no shell ever reads it, so punctuation is harmless
+    {"", false},
+    {"javascript:alert(1)", false},
+    {"file:///etc/passwd", false},
+    {"ftp://example.com", false},
+    {"https://x; rm -rf ~", false},
+    {"https://example.com\n", false},
+    {"https://exa\nmple.com", false},
+    {"https://example.com\t", false},
+    {"https://example.com\r\nX: y", false},
+    {std::string("https://example.com\0.evil", 25), false},
+    {"https://example.com\x7f", false},
+    {" https://example.com", false},
+    {"https://", false},
+    {"http://", false},
+    {"https:///etc/passwd", false},
+    {"-https://example.com", false},
+    {"https:example.com", false},
+};
+
+TEST(OpenURL, OnlyPlainWebAddressesAreOpened) {
+    RecordingApplication app;
+    std::vector<std::string> expectedOpened;
+    for (const UrlCase& c : urlCases) {
+        EXPECT_EQ(app.openURL(c.url), c.accepted) << c.url;
+        if (c.accepted) expectedOpened.push_back(c.url);
+    }
+    EXPECT_EQ(app.openedURLs(), expectedOpened);
+}
+
+// The desktop hands the address to a program; here a stand-in that writes
+// down the arguments it got.
+class DesktopOpenURL : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::writeBytes(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n");
+        chmod(opener.c_str(), 0755);
+    }
+
+    // Waits for the stand-in to finish; nothing is measured.
+    std::string argumentsSeen() const {
+        const std::filesystem::path args = opener.string() + ".args";
+        for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return test::readBytes(args);
+    }
+
+    test::TempDir dir;
+    std::filesystem::path opener = dir.path() / "opener";
+};
+
+TEST_F(DesktopOpenURL, PassesTheAddressAsOneArgumentWithoutAShell) {
+    DesktopApplication app(opener.string());
+    const std::string url = "https://example.com/$(touch${IFS}" + (dir.path() / "pwned").string() + ")&`id`|x";
+    ASSERT_TRUE(app.openURL(url));
+    EXPECT_EQ(argumentsSeen(), "1\n" + url + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+}
+
+TEST_F(DesktopOpenURL, RefusedAddressesStartNothing) {
+    DesktopApplication app(opener.string());
+    EXPECT_FALSE(app.openURL("file:///etc/passwd"));
+    EXPECT_FALSE(app.openURL("https://x; rm -rf ~"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(std::filesystem::exists(opener.string() + ".args"));
+}
+
+TEST(DesktopApplication, AMissingOpenerIsReportedAsNotOpened) {
+    DesktopApplication app("cubefill-no-such-opener-program");
+    EXPECT_FALSE(app.openURL("https://example.com"));
+}
+
+TEST(Application, StartsWithPlatformPacingAndNoQuit) {
+    RecordingApplication app("Italian");
+    EXPECT_EQ(app.systemLanguage(), "Italian");
+    EXPECT_EQ(app.targetFrameRate(), -1);
+    EXPECT_FALSE(app.quitRequested());
+    app.quit();
+    app.setTargetFrameRate(60);
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_EQ(app.targetFrameRate(), 60);
+}
+
+} // namespace
+} // namespace cf

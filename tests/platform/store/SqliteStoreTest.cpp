@@ -1,0 +1,301 @@
+#include "TempDir.h"
+
+#include "platform/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    fs::path file() const { return dir.path() / SqliteStore::fileName; }
+
+    std::unique_ptr<SqliteStore> openQuietly() {
+        std::string message;
+        auto store = SqliteStore::open(dir.path(), message);
+        EXPECT_EQ(message, "");
+        EXPECT_TRUE(store->isPersistent());
+        return store;
+    }
+
+    // Files that were moved aside, by name, without their journal companions.
+    std::vector<fs::path> badFiles() const {
+        static const std::regex pattern(R"(settings\.sqlite\.bad-\d{8}-\d{6}(-\d+)?)");
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    // Runs SQL on the store file behind the store's back, as another program would.
+    void runSql(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(SqliteStoreTest, ValuesSurviveCloseAndReopen) {
+    {
+        auto store = openQuietly();
+        store->setInt("record", 120);
+        store->setString("Language", "1");
+        store->setString("music", "no");
+        store->deleteKey("music");
+    }
+    auto store = openQuietly();
+    EXPECT_EQ(store->getInt("record"), 120);
+    EXPECT_EQ(store->getString("Language"), "1");
+    EXPECT_FALSE(store->hasKey("music"));
+    EXPECT_EQ(store->file(), file());
+}
+
+TEST_F(SqliteStoreTest, CreatesTheDataFolder) {
+    const fs::path nested = dir.path() / "a" / "b";
+    std::string message;
+    auto store = SqliteStore::open(nested, message);
+    EXPECT_EQ(message, "");
+    EXPECT_TRUE(fs::is_regular_file(nested / SqliteStore::fileName));
+}
+
+TEST_F(SqliteStoreTest, ASetSurvivesTheProcessBeingKilledRightAfterIt) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        std::string message;
+        auto store = SqliteStore::open(dir.path(), message);
+        store->setInt("record", 4321);
+        store->setString("Tutorial", "true");
+        const char done = message.empty() ? 'y' : 'n';
+        if (write(ready[1], &done, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char done = 0;
+    ASSERT_EQ(read(ready[0], &done, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(done, 'y');
+    // The commit still lives only in the journal, which is the case that matters.
+    EXPECT_TRUE(fs::exists(file().string() + "-wal"));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = openQuietly();
+    EXPECT_EQ(store->getInt("record"), 4321);
+    EXPECT_EQ(store->getString("Tutorial"), "true");
+    EXPECT_TRUE(badFiles().empty());
+}
+
+// Ways a settings file can be found broken or foreign. Each writes the file
+// into the folder before the store opens.
+class SqliteStoreBadFile;
+struct BadFileCase {
+    const char* name;
+    std::function<void(SqliteStoreBadFile&)> make;
+    const char* reason;  // part of the message
+};
+
+class SqliteStoreBadFile : public SqliteStoreTest, public ::testing::WithParamInterface<BadFileCase> {
+public:
+    void writeFile(const std::string& bytes) { test::writeBytes(file(), bytes); }
+    std::string fileBytes() const { return test::readBytes(file()); }
+    void makeRealStore(int rows) {
+        auto store = openQuietly();
+        for (int i = 0; i < rows; ++i) store->setString("key" + std::to_string(i), std::string(40, 'v'));
+    }
+    void sql(const std::string& text) { runSql(text); }
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BadFileCase badFileCases[] = {
+    {"Garbage",
+     [](SqliteStoreBadFile& t) {
+         std::string bytes;
+         for (int i = 0; i < 300; ++i) bytes += "not a settings file \x01\xfe\n";
+         t.writeFile(bytes);
+     },
+     "not a database"},
+    {"ZeroBytes", [](SqliteStoreBadFile& t) { t.writeFile(""); }, "empty file"},
+    {"TruncatedMidPage",
+     [](SqliteStoreBadFile& t) {
+         t.makeRealStore(200);
+         const std::string bytes = t.fileBytes();
+         ASSERT_GT(bytes.size(), 8192u);
+         t.writeFile(bytes.substr(0, 6000));
+     },
+     ""},
+    {"DamagedPage",
+     [](SqliteStoreBadFile& t) {
+         t.makeRealStore(200);
+         std::string bytes = t.fileBytes();
+         ASSERT_GT(bytes.size(), 3 * 4096u);
+         for (std::size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+         t.writeFile(bytes);
+     },
+     "corrupt"},
+    {"ForeignDatabase",
+     [](SqliteStoreBadFile& t) {
+         t.sql("CREATE TABLE scores(name TEXT, points INTEGER);"
+               "INSERT INTO scores VALUES('someone', 10);");
+     },
+     "not a settings database"},
+    {"NewerVersion",
+     [](SqliteStoreBadFile& t) {
+         t.makeRealStore(1);
+         t.sql("UPDATE meta SET value = 2 WHERE name = 'schema_version'");
+     },
+     "version 2"},
+    {"SettingsTableMissing",
+     [](SqliteStoreBadFile& t) {
+         t.makeRealStore(1);
+         t.sql("DROP TABLE settings");
+     },
+     "unknown table layout"},
+};
+
+TEST_P(SqliteStoreBadFile, IsMovedAsideUnchangedAndAFreshStoreStarts) {
+    GetParam().make(*this);
+    const std::string original = test::readBytes(file());
+
+    std::string message;
+    auto store = SqliteStore::open(dir.path(), message);
+
+    const auto moved = badFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(test::readBytes(moved[0]) == original) << "the moved file differs from the bad file";
+    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+    EXPECT_NE(message.find(moved[0].string()), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+    EXPECT_TRUE(store->isPersistent());
+    EXPECT_TRUE(store->allInts().empty());
+    EXPECT_TRUE(store->allStrings().empty());
+
+    store->setInt("record", 9);
+    store.reset();
+    EXPECT_EQ(openQuietly()->getInt("record"), 9);
+    EXPECT_EQ(badFiles().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqliteStoreBadFile, ::testing::ValuesIn(badFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, JournalFilesMoveWithTheBadFile) {
+    test::writeBytes(file(), std::string(5000, 'x'));
+    test::writeBytes(file().string() + "-wal", "stale journal");
+    test::writeBytes(file().string() + "-shm", "stale index");
+
+    std::string message;
+    auto store = SqliteStore::open(dir.path(), message);
+
+    const auto moved = badFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(test::readBytes(moved[0]) == std::string(5000, 'x'));
+    EXPECT_EQ(test::readBytes(moved[0].string() + "-wal"), "stale journal");
+    // The -shm file is only an index that SQLite rebuilds from the journal on
+    // every open, so its bytes may change; it still has to go with the others.
+    EXPECT_TRUE(fs::exists(moved[0].string() + "-shm"));
+    EXPECT_NE(test::readBytes(file().string() + "-wal"), "stale journal");
+    store->setString("music", "yes");
+    EXPECT_EQ(store->getString("music"), "yes");
+}
+
+TEST_F(SqliteStoreTest, ASecondBadFileDoesNotReplaceTheFirst) {
+    test::writeBytes(file(), "first bad file");
+    std::string message;
+    SqliteStore::open(dir.path(), message).reset();
+    fs::remove(file());
+    test::writeBytes(file(), "second bad file");
+    SqliteStore::open(dir.path(), message).reset();
+
+    std::vector<std::string> contents;
+    for (const fs::path& moved : badFiles()) contents.push_back(test::readBytes(moved));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first bad file", "second bad file"}));
+}
+
+TEST_F(SqliteStoreTest, AFolderInThePlaceOfTheFileIsMovedAside) {
+    fs::create_directory(file());
+    test::writeBytes(file() / "inside", "kept");
+    std::string message;
+    auto store = SqliteStore::open(dir.path(), message);
+    const auto moved = badFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(test::readBytes(moved[0] / "inside"), "kept");
+    EXPECT_TRUE(store->isPersistent());
+    EXPECT_NE(message, "");
+}
+
+TEST_F(SqliteStoreTest, FallsBackToMemoryWhenNoFolderCanBeMade) {
+    test::writeBytes(dir.path() / "plain-file", "");
+    std::string message;
+    auto store = SqliteStore::open(dir.path() / "plain-file" / "data", message);
+    EXPECT_FALSE(store->isPersistent());
+    EXPECT_NE(message.find("memory"), std::string::npos) << message;
+    store->setInt("record", 5);
+    store->setString("record", "five");
+    EXPECT_EQ(store->getString("record"), "five");
+    EXPECT_EQ(store->getInt("record"), 0);
+}
+
+TEST_F(SqliteStoreTest, AFileLockedByAnotherProgramIsLeftAlone) {
+    openQuietly()->setInt("record", 77);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::string before = test::readBytes(file());
+
+    std::string message;
+    auto store = SqliteStore::open(dir.path(), message);
+    EXPECT_FALSE(store->isPersistent());
+    EXPECT_NE(message.find("left untouched"), std::string::npos) << message;
+    EXPECT_TRUE(badFiles().empty());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    EXPECT_EQ(openQuietly()->getInt("record"), 77);
+}
+
+TEST_F(SqliteStoreTest, TwoOpenStoresSeeEachOthersWrites) {
+    auto first = openQuietly();
+    auto second = openQuietly();
+    first->setInt("points", 10);
+    second->setInt("points", second->getInt("points") + 5);
+    EXPECT_EQ(first->getInt("points"), 15);
+}
+
+TEST_F(SqliteStoreTest, AnOutOfRangeNumberReadsAsUnset) {
+    openQuietly()->setInt("points", 1);
+    runSql("UPDATE settings SET int_value = 5000000000 WHERE key = 'points'");
+    auto store = openQuietly();
+    EXPECT_EQ(store->getInt("points"), 0);
+    EXPECT_TRUE(store->allInts().empty());
+}
+
+} // namespace
+} // namespace cf
