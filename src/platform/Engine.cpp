@@ -182,14 +182,11 @@ void Engine::sendDisable(GameObject* obj) {
 }
 
 void Engine::killSequencesOf(GameObject* obj) {
-    for (auto it = sequences_.begin(); it != sequences_.end();) {
-        if (&it->owner->gameObject() == obj) {
-            it->handle.destroy();
-            it = sequences_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(sequences_, [obj](const Running& r) {
+        if (&r.owner->gameObject() != obj) return false;
+        r.handle.destroy();
+        return true;
+    });
 }
 
 void Engine::onActivationChanged(GameObject* obj, bool) {
@@ -224,7 +221,10 @@ void Engine::freeObject(GameObject* obj) {
     auto kids = obj->children_;
     for (auto* c : kids) freeObject(c);
     if (obj->activeInHierarchy_) sendDisable(obj);
-    for (auto& c : obj->components_) c->onDestroy();
+    for (auto& c : obj->components_) {
+        c->onDestroy();
+        if (!c->started_) std::erase(unstarted_, c.get());
+    }
     killSequencesOf(obj);
     std::erase_if(invokes_, [obj](const Invoke& i) { return &i.owner->gameObject() == obj; });
     if (obj->parent_) std::erase(obj->parent_->children_, obj);
@@ -439,17 +439,27 @@ std::vector<Component*> Engine::activeComponents() const {
     return out;
 }
 
+void Engine::componentAttached(Component* c) { unstarted_.push_back(c); }
+
 void Engine::runStarts() {
-    auto comps = activeComponents();
-    std::vector<ObjectRef> refs;
-    refs.reserve(comps.size());
-    for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
-    for (size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i];
-        if (c->started_ || !refs[i] || c->gameObject().destroying_ || !c->gameObject().activeInHierarchy_) continue;
+    if (unstarted_.empty()) return;
+    // Components waiting for their start, in the order they were made; one
+    // on an inactive object waits until it is active.
+    std::vector<Component*> waiting = std::move(unstarted_);
+    unstarted_.clear();
+    std::vector<Component*> later;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i];
+        GameObject& o = c->gameObject();
+        if (o.destroying_) continue;
+        if (!o.activeInHierarchy_ || !c->enabled) {
+            later.push_back(c);
+            continue;
+        }
         c->started_ = true;
         c->start();
     }
+    unstarted_.insert(unstarted_.begin(), later.begin(), later.end());
 }
 
 void Engine::stepFixed() {
@@ -492,14 +502,13 @@ void Engine::runUpdates() {
 
 void Engine::runInvokes() {
     std::vector<Invoke> due;
-    for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (it->due <= time_.time + 1e-9 && it->frame < time_.frameCount) {
-            due.push_back(*it);
-            it = invokes_.erase(it);
-        } else {
-            ++it;
+    std::erase_if(invokes_, [&](const Invoke& i) {
+        if (i.due <= time_.time + 1e-9 && i.frame < time_.frameCount) {
+            due.push_back(i);
+            return true;
         }
-    }
+        return false;
+    });
     std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
@@ -512,18 +521,14 @@ void Engine::runInvokes() {
 
 void Engine::runSequences() {
     std::vector<Running> due;
-    for (auto it = sequences_.begin(); it != sequences_.end();) {
-        bool ready = it->frame < time_.frameCount &&
-                     (it->kind == WaitKind::Frame || it->kind == WaitKind::None ||
-                      (it->kind == WaitKind::ScaledSeconds && it->due <= time_.time + 1e-9) ||
-                      (it->kind == WaitKind::UnscaledSeconds && it->due <= time_.unscaledTime + 1e-9));
-        if (ready) {
-            due.push_back(*it);
-            it = sequences_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(sequences_, [&](const Running& r) {
+        bool ready = r.frame < time_.frameCount &&
+                     (r.kind == WaitKind::Frame || r.kind == WaitKind::None ||
+                      (r.kind == WaitKind::ScaledSeconds && r.due <= time_.time + 1e-9) ||
+                      (r.kind == WaitKind::UnscaledSeconds && r.due <= time_.unscaledTime + 1e-9));
+        if (ready) due.push_back(r);
+        return ready;
+    });
     for (size_t k = 0; k < due.size(); ++k) {
         Running& r = due[k];
         GameObject* o = r.object.get();

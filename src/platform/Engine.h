@@ -189,6 +189,7 @@ public:
     void onActivationChanged(GameObject* obj, bool wasActive);
     void reparent(GameObject* obj, GameObject* parent);
     std::vector<GameObject*>& sceneRoots() { return sceneRoots_; }
+    void componentAttached(Component* c);
 
     TriggerWorld& triggers() { return *triggers_; }
 
@@ -238,6 +239,7 @@ private:
     std::vector<Invoke> invokes_;
     uint64_t invokeOrder_ = 0;
     std::vector<Running> sequences_;
+    std::vector<Component*> unstarted_;
     std::unique_ptr<TriggerWorld> triggers_;
     std::unique_ptr<EventSystem> events_;
     std::shared_ptr<SceneSource> scenes_;

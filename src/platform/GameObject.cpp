@@ -91,6 +91,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, bool wake) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    engine_->componentAttached(raw);
     if (wake && activeInHierarchy_) {
         raw->awoken_ = true;
         raw->awake();
