@@ -56,7 +56,8 @@ void TriggerWorld::step(Engine& engine) {
             const Area &a = areas[i], &b = areas[j];
             bool overlap = a.mn.x < b.mx.x && b.mn.x < a.mx.x && a.mn.y < b.mx.y && b.mn.y < a.mx.y;
             if (!overlap) continue;
-            auto k = std::minmax(key(a.obj), key(b.obj));
+            const uint64_t ka = key(a.obj), kb = key(b.obj);
+            const std::pair<uint64_t, uint64_t> k{std::min(ka, kb), std::max(ka, kb)};
             now.insert(k);
             if (!contacts_.count(k)) begun.push_back({ObjectRef(a.obj), ObjectRef(b.obj)});
         }
