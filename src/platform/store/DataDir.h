@@ -5,7 +5,7 @@
 namespace cf {
 
 // Where the game keeps its files: $XDG_DATA_HOME/cubefill, else
-// $HOME/.local/share/cubefill.
+// $HOME/.local/share/cubefill (under the current folder when HOME is unset).
 std::filesystem::path defaultDataDir();
 
 // The same rule on given values (either may be null), so it can be tested

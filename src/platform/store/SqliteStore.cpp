@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -21,19 +22,22 @@ constexpr int busyTimeoutMs = 2000;
 // Both tables are created in one transaction, so a store either has the
 // version row or was never finished. A zero-byte or foreign file has no
 // version row and is recognised by that.
-constexpr const char* createSchemaSql =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS meta("
-    " name TEXT PRIMARY KEY NOT NULL,"
-    " value INTEGER NOT NULL);"
-    "INSERT OR IGNORE INTO meta(name, value) VALUES('schema_version', 1);"
-    // Exactly one of the two value columns is set: the kind of the key.
-    "CREATE TABLE IF NOT EXISTS settings("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " int_value INTEGER,"
-    " text_value TEXT,"
-    " CHECK ((int_value IS NULL) <> (text_value IS NULL)));"
-    "COMMIT;";
+std::string createSchemaSql() {
+    return "BEGIN IMMEDIATE;"
+           "CREATE TABLE IF NOT EXISTS meta("
+           " name TEXT PRIMARY KEY NOT NULL,"
+           " value INTEGER NOT NULL);"
+           "INSERT OR IGNORE INTO meta(name, value) VALUES('schema_version', " +
+           std::to_string(schemaVersion) +
+           ");"
+           // Exactly one of the two value columns is set: the kind of the key.
+           "CREATE TABLE IF NOT EXISTS settings("
+           " key TEXT PRIMARY KEY NOT NULL,"
+           " int_value INTEGER,"
+           " text_value TEXT,"
+           " CHECK ((int_value IS NULL) <> (text_value IS NULL)));"
+           "COMMIT;";
+}
 
 constexpr const char* memoryOnly = "settings are kept in memory only and will not be saved";
 
@@ -159,31 +163,32 @@ Inspection inspect(const fs::path& file) {
 }
 
 // Moves the bad file and its journal files to one timestamped name beside
-// it, so that the set can still be opened together later.
+// it, so that the set can still be opened together later. Either all of them
+// move or none does: a journal left behind would be replayed into the new
+// file, and a half-moved set would be hard to put back together.
 std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
     const std::string base = ".bad-" + localTimestamp();
-    auto taken = [](const fs::path& target) {
-        return pathExists(target) || pathExists(withSuffix(target, "-wal")) ||
-               pathExists(withSuffix(target, "-shm"));
+    const char* const suffixes[] = {"-wal", "-shm", ""};
+    auto taken = [&](const fs::path& target) {
+        for (const char* suffix : suffixes)
+            if (pathExists(withSuffix(target, suffix))) return true;
+        return false;
     };
     fs::path target = withSuffix(file, base);
     for (int n = 2; taken(target); ++n) target = withSuffix(file, base + "-" + std::to_string(n));
 
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const fs::path companion = withSuffix(file, suffix);
-        if (!pathExists(companion)) continue;
-        fs::rename(companion, withSuffix(target, suffix), ec);
-        // A journal left behind would be replayed into the new file.
+    std::vector<const char*> moved;
+    for (const char* suffix : suffixes) {
+        const fs::path from = withSuffix(file, suffix);
+        if (*suffix && !pathExists(from)) continue;
+        std::error_code ec;
+        fs::rename(from, withSuffix(target, suffix), ec);
         if (ec) {
-            error = "its " + std::string(suffix + 1) + " file could not be moved: " + ec.message();
+            error = quoted(from) + " could not be renamed: " + ec.message();
+            for (const char* done : moved) fs::rename(withSuffix(target, done), withSuffix(file, done), ec);
             return std::nullopt;
         }
+        moved.push_back(suffix);
     }
     return target;
 }
@@ -198,7 +203,7 @@ int applyConnectionSettings(sqlite3* db) {
 }
 
 int createSchema(sqlite3* db) {
-    int rc = sqlite3_exec(db, createSchemaSql, nullptr, nullptr, nullptr);
+    int rc = sqlite3_exec(db, createSchemaSql().c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && !sqlite3_get_autocommit(db))
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
@@ -275,6 +280,8 @@ std::unique_ptr<SqliteStore> SqliteStore::openOrFallBack(const fs::path& dataDir
             // anything is written.
             if (auto store = make(Connection(found.db), file)) {
                 sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+                // Should another copy hold the file just now, the journal mode
+                // stays as it is; every mode keeps each commit atomic.
                 applyConnectionSettings(store->db_.get());
                 return store;
             }

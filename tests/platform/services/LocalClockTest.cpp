@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 namespace cf {
 namespace {
 
+bool isTwoDigits(const std::string& text) {
+    return text.size() == 2 && std::isdigit(static_cast<unsigned char>(text[0])) &&
+           std::isdigit(static_cast<unsigned char>(text[1]));
+}
+
 TEST(SystemClock, GivesTwoDigitDayAndMonth) {
     SystemClock clock;
     const std::string day = clock.day(), month = clock.month();
-    ASSERT_TRUE(std::regex_match(day, std::regex(R"(\d\d)"))) << day;
-    ASSERT_TRUE(std::regex_match(month, std::regex(R"(\d\d)"))) << month;
+    ASSERT_TRUE(isTwoDigits(day)) << day;
+    ASSERT_TRUE(isTwoDigits(month)) << month;
     EXPECT_GE(std::stoi(day), 1);
     EXPECT_LE(std::stoi(day), 31);
     EXPECT_GE(std::stoi(month), 1);

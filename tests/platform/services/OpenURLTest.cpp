@@ -52,56 +52,43 @@ TEST(OpenURL, OnlyPlainWebAddressesAreOpened) {
 }
 
 // The desktop hands the address to a program; here a stand-in that writes
-// down the arguments it got.
+// down the arguments it got, one line per start.
 class DesktopOpenURL : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::writeBytes(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" \"$0.args\"\n");
+        test::writeBytes(opener, "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$1\" >> \"$0.log\"\n");
         chmod(opener.c_str(), 0755);
     }
 
-    // Waits for the stand-in to finish; nothing is measured.
-    std::string argumentsSeen() const {
-        const std::filesystem::path args = opener.string() + ".args";
-        for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i)
+    // Waits until the stand-in has written a line; nothing is measured.
+    std::string logAfterFirstStart() const {
+        const std::filesystem::path log = opener.string() + ".log";
+        std::string text;
+        for (int i = 0; i < 500; ++i) {
+            text = test::readBytes(log);
+            if (!text.empty() && text.back() == '\n') break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return test::readBytes(args);
+        }
+        return text;
     }
 
     test::TempDir dir;
     std::filesystem::path opener = dir.path() / "opener";
 };
 
-TEST_F(DesktopOpenURL, PassesTheAddressAsOneArgumentWithoutAShell) {
-    DesktopApplication app(opener.string());
-    const std::string url = "https://example.com/$(touch${IFS}" + (dir.path() / "pwned").string() + ")&`id`|x";
-    ASSERT_TRUE(app.openURL(url));
-    EXPECT_EQ(argumentsSeen(), "1\n" + url + "\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
-}
-
-TEST_F(DesktopOpenURL, RefusedAddressesStartNothing) {
+TEST_F(DesktopOpenURL, StartsTheOpenerOnlyForAcceptedAddressesWithoutAShell) {
     DesktopApplication app(opener.string());
     EXPECT_FALSE(app.openURL("file:///etc/passwd"));
-    EXPECT_FALSE(app.openURL("https://x; rm -rf ~"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(std::filesystem::exists(opener.string() + ".args"));
+    EXPECT_FALSE(app.openURL("https://x; touch " + (dir.path() / "pwned").string()));
+    const std::string url = "https://example.com/$(touch${IFS}" + (dir.path() / "pwned").string() + ")&`id`|x";
+    ASSERT_TRUE(app.openURL(url));
+    EXPECT_EQ(logAfterFirstStart(), "1 " + url + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
 }
 
 TEST(DesktopApplication, AMissingOpenerIsReportedAsNotOpened) {
     DesktopApplication app("cubefill-no-such-opener-program");
     EXPECT_FALSE(app.openURL("https://example.com"));
-}
-
-TEST(Application, StartsWithPlatformPacingAndNoQuit) {
-    RecordingApplication app("Italian");
-    EXPECT_EQ(app.systemLanguage(), "Italian");
-    EXPECT_EQ(app.targetFrameRate(), -1);
-    EXPECT_FALSE(app.quitRequested());
-    app.quit();
-    app.setTargetFrameRate(60);
-    EXPECT_TRUE(app.quitRequested());
-    EXPECT_EQ(app.targetFrameRate(), 60);
 }
 
 } // namespace

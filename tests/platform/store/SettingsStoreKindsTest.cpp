@@ -149,7 +149,7 @@ TEST_P(SettingsStoreKinds, AwkwardKeysAndValuesAreStoredLiterally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStores, SettingsStoreKinds, ::testing::ValuesIn(storeKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MemoryStore, KeepsTheOrderOfWrites) {
     MemoryStore store;

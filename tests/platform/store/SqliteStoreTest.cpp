@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
-#include <regex>
+#include <cctype>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -30,12 +30,26 @@ protected:
         return store;
     }
 
-    // Files that were moved aside, by name, without their journal companions.
+    // settings.sqlite.bad-YYYYMMDD-HHMMSS, or with -N after it when that second was taken.
+    static bool isBadFileName(const std::string& name) {
+        const std::string prefix = "settings.sqlite.bad-";
+        if (name.compare(0, prefix.size(), prefix) != 0) return false;
+        const std::string rest = name.substr(prefix.size());
+        auto digits = [&](std::size_t from, std::size_t count) {
+            if (rest.size() < from + count) return false;
+            for (std::size_t i = from; i < from + count; ++i)
+                if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return false;
+            return true;
+        };
+        if (!digits(0, 8) || rest.size() < 15 || rest[8] != '-' || !digits(9, 6)) return false;
+        return rest.size() == 15 || (rest[15] == '-' && rest.size() > 16 && digits(16, rest.size() - 16));
+    }
+
+    // Files that were moved aside, without their journal companions.
     std::vector<fs::path> badFiles() const {
-        static const std::regex pattern(R"(settings\.sqlite\.bad-\d{8}-\d{6}(-\d+)?)");
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir.path()))
-            if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path());
+            if (isBadFileName(entry.path().filename().string())) found.push_back(entry.path());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -201,7 +215,7 @@ TEST_P(SqliteStoreBadFile, IsMovedAsideUnchangedAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SqliteStoreBadFile, ::testing::ValuesIn(badFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SqliteStoreTest, JournalFilesMoveWithTheBadFile) {
     test::writeBytes(file(), std::string(5000, 'x'));
