@@ -12,6 +12,8 @@
 #include "platform/store/DataDir.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "shell/BootPath.h"
+#include "shell/KeepOnce.h"
 
 namespace cf {
 
@@ -71,15 +73,16 @@ bool Launch::start() {
         status_ = 2;
         return false;
     }
-    const std::string first = options_.scene.empty() ? names.front() : options_.scene;
-    if (std::find(names.begin(), names.end(), first) == names.end()) {
-        std::fprintf(stderr, "cubefill: --scene %s: no such scene (the scenes are:", first.c_str());
+    if (!options_.scene.empty() && std::find(names.begin(), names.end(), options_.scene) == names.end()) {
+        std::fprintf(stderr, "cubefill: --scene %s: no such scene (the scenes are:", options_.scene.c_str());
         for (auto& n : names) std::fprintf(stderr, " %s", n.c_str());
         std::fprintf(stderr, ")\n");
         status_ = 2;
         return false;
     }
-    e.loadSceneNow(first);
+    // --scene NAME still boots through the loading screen and "Starter",
+    // which then goes on to NAME instead of the menu.
+    e.loadSceneNow(openingScene(names, options_.scene, e.shared<BootTarget>()));
     if (e.quitRequested()) {
         status_ = e.exitStatus();
         return false;

@@ -1,7 +1,14 @@
 #include "app/Wiring.h"
 
 #include "game/GameComponents.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/VirtualAudioDevice.h"
+#include "platform/content/ContentScenes.h"
+#include "platform/content/ScriptRunner.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SoftwareCanvas.h"
 
 namespace cf {
 
@@ -13,21 +20,36 @@ std::shared_ptr<ComponentRegistry> makeRegistry() {
 }
 
 std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
-                                               std::shared_ptr<const ComponentRegistry>) {
-    throw ContentError(contentDir + ": content loading is not in this build yet");
+                                               std::shared_ptr<const ComponentRegistry> registry) {
+    return ContentScenes::open(contentDir, std::move(registry));
 }
 
-std::unique_ptr<Backend> makeBackend(Engine&, const LaunchOptions& options, const std::string&, std::string& error) {
-    if (options.headless) return std::make_unique<HeadlessBackend>();
-    error = "the window is not in this build yet; use --headless";
-    return nullptr;
+std::unique_ptr<Backend> makeBackend(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
+                                     std::string& error) {
+    if (options.headless) {
+        auto b = std::make_unique<HeadlessBackend>();
+        // Headless screenshots draw with the software renderer, no display.
+        b->setScreenshotter([contentDir](Engine& e, const std::string& path, std::string& err) {
+            return renderToPng(e, contentDir, path, err);
+        });
+        return b;
+    }
+    return SdlBackend::open(engine, contentDir, error);
 }
 
-std::unique_ptr<FrameHook> loadScript(const std::string& path) {
-    throw ContentError(path + ": scripts are not in this build yet");
+std::unique_ptr<FrameHook> loadScript(const std::string& path) { return ScriptRunner::load(path); }
+
+void provideAudio(Engine& engine, const LaunchOptions& options, const std::string& contentDir) {
+    auto log = [&engine](const std::string& line) { engine.log(line); };
+    // Headless runs follow clip lengths on the virtual clock.
+    std::shared_ptr<AudioDevice> device = options.headless
+                                              ? std::make_shared<VirtualAudioDevice>(contentDir, log)
+                                              : MixerAudioDevice::open(contentDir, log);
+    engine.provide<AudioDevice>(device);
 }
 
-void provideAudio(Engine&, const LaunchOptions&, const std::string&) {}
-void updateAudio(Engine&, double) {}
+void updateAudio(Engine& engine, double unscaledDelta) {
+    if (auto* a = engine.service<AudioDevice>()) a->update(unscaledDelta);
+}
 
 }  // namespace cf

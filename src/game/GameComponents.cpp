@@ -1,9 +1,32 @@
 #include "game/GameComponents.h"
 
+#include "audio/SoundManager.h"
+#include "language/Languages.h"
+#include "play/CubeManager.h"
+#include "play/gameManager.h"
+#include "play/selectorManager.h"
+#include "progression/achievmentsManager.h"
+#include "rewards/timeManager.h"
+#include "services/Counter.h"
+#include "services/playServices.h"
+#include "shell/ShellComponents.h"
+
 namespace cf {
 
 void registerGameComponents(ComponentRegistry& r) {
-    (void)r;
+    // The play field.
+    r.add<gameManager>();
+    r.add<CubeManager>();
+    r.add<selectorManager>();
+    // The managers that live across scenes.
+    r.add<Languages>();
+    r.add<SoundManager>();
+    r.add<achievmentsManager>();
+    r.add<timeManager>();
+    r.add<Counter>();
+    r.add<playServices>();
+    // The boot path, scene changes and the small visual components.
+    registerShellComponents(r);
 }
 
 }  // namespace cf

@@ -47,6 +47,10 @@ public:
     virtual void fields(Binder& b) { (void)b; }
     // Methods reachable by name.
     virtual void methods(Methods& m) { (void)m; }
+    // After the fields were read: one line naming what makes the values
+    // unusable together (the content check reports it like a field error);
+    // empty when they are fine.
+    virtual std::string validate() const { return {}; }
 
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const;

@@ -1,5 +1,7 @@
 #include "platform/ComponentRegistry.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/TriggerArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -14,7 +16,8 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<Button>();
     r.add<PointerEvents>();
     r.add<TriggerArea>();
-    // Animator and AudioSource register themselves here as they land.
+    r.add<AudioSource>();
+    r.add<Animator>();
 }
 
 }  // namespace cf

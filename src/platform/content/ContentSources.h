@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Binder.h"
+
+namespace cf {
+
+class AnimatorController;
+
+// The files that field values name. While a scene is being checked these are
+// read (and checked) on first use; while it is built they come from what the
+// check read.
+class ContentFiles {
+public:
+    virtual ~ContentFiles() = default;
+    // Null when there is no such file; a bad file throws ContentError.
+    virtual TemplateRef templateAt(const std::string& path) = 0;
+    virtual std::shared_ptr<const AnimatorController> controllerAt(const std::string& path) = 0;
+    virtual const nlohmann::json* recordAt(const std::string& path) = 0;
+    virtual bool assetExists(const std::string& path) = 0;
+};
+
+// The objects that path strings name, within one file ("Canvas/Pad/Cell0").
+class ObjectLookup {
+public:
+    struct Found {
+        bool object = false;
+        bool component = false;     // the asked component type is on it
+        ObjectRef ref;              // set once objects exist (building)
+        Component* found = nullptr;  // the asked component, once built
+        std::string componentTypes;  // what it holds, for messages
+    };
+    virtual ~ObjectLookup() = default;
+    // `componentType` null: only the object is asked for.
+    virtual Found find(const std::string& path, const char* componentType) const = 0;
+};
+
+}  // namespace cf

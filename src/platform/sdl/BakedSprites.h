@@ -1,0 +1,51 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/Math.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace cf {
+
+class QuadPlacement;
+
+// Sprites already scaled, turned and tinted as they appear on screen. SDL's
+// software renderer blends a plain 1:1 copy several times faster than one it
+// must scale or tint, and turns a copy slower still, so on a software target
+// each sprite is baked once per placement and tint and then copied as it is.
+// Bakes not used for a while are dropped, as an animated size or angle makes
+// new ones.
+class BakedSprites {
+public:
+    explicit BakedSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    struct Placed {
+        SDL_Texture* texture = nullptr;  // null when nothing is to be drawn
+        SDL_Rect dst{};                  // where to copy it 1:1
+    };
+    // The part `src` of `pixels` (ARGB8888, named `name`) over the box
+    // [x, x+w] x [y, y+h] of the rectangle `at`, multiplied by `tint` (its
+    // alpha is left to the copy).
+    Placed get(const std::string& name, SDL_Surface* pixels, const SDL_Rect& src, const QuadPlacement& at, float x,
+               float y, float w, float h, int screenHeight, Color32 tint);
+    void endFrame();
+
+    static constexpr long kKeepFrames = 120;
+    size_t size() const { return baked_.size(); }
+    long bakes() const { return bakes_; }
+
+private:
+    struct Bake {
+        TexturePtr texture;
+        long lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Bake> baked_;
+    long frame_ = 0;
+    long bakes_ = 0;
+};
+
+}  // namespace cf

@@ -1,0 +1,91 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Math.h"
+#include "platform/sdl/BakedSprites.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace cf {
+
+class Engine;
+class GameObject;
+class Image;
+class RawImage;
+class Label;
+class ProgressBar;
+class QuadPlacement;
+
+// The dark blue-grey behind everything.
+inline constexpr Color32 kBackground{0x14, 0x18, 0x21, 0xff};
+
+// Draws an engine's UI model onto an SDL renderer whose logical size is the
+// engine's screen: every active object in draw order, each graphic on its
+// rectangle, turned about its pivot, with its alpha and tint.
+class Renderer {
+public:
+    // Draws onto `target`, which it does not own and which must outlive it.
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Sprite and texture paths are read under this folder.
+    void setContentDir(const std::string& dir);
+    // Output pixels per screen pixel: text is rasterised this much finer so
+    // that it stays sharp on a high-DPI window.
+    void setRasterScale(float scale);
+
+    // Fills the target with the background colour.
+    void clear();
+    // Draws one frame of the engine's objects over what is there.
+    void draw(Engine& engine);
+
+    // A picture made at run time (a video frame), shown by raw images whose
+    // `liveTexture` names it. `rgba` holds w*h pixels of 4 bytes, top row first.
+    void setLiveTexture(const std::string& name, const uint8_t* rgba, int w, int h);
+    void removeLiveTexture(const std::string& name);
+
+    TextCache& textCache() { return text_; }
+    TextureCache& textures() { return textures_; }
+    const BakedSprites& bakedSprites() const { return baked_; }
+    SDL_Renderer* target() const { return target_; }
+    // SDL's software renderer: sprites and text are baked in their tint.
+    bool software() const { return software_; }
+
+private:
+    struct Live {
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+
+    void drawImage(Engine& e, const Image& img, const QuadPlacement& at, float alpha);
+    void drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha);
+    void drawLabel(Engine& e, const Label& label, const QuadPlacement& at, float alpha);
+    void drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha);
+    // A picture (or, with a null texture, a plain fill) over the box
+    // [x, x+w] x [y, y+h] of the rectangle, showing `src` of the texture.
+    void copy(SDL_Texture* texture, const SDL_Rect* src, const QuadPlacement& at, float x, float y, float w,
+              float h, Color tint, float alpha);
+    // The same for a sprite on a software target, from its baked copy.
+    void copyBaked(const std::string& name, const TextureCache::Entry& sprite, const SDL_Rect& src,
+                   const QuadPlacement& at, float x, float y, float w, float h, Color tint, float alpha);
+    void report(Engine& e, std::string& error);
+
+    SDL_Renderer* target_;
+    bool software_;
+    TextureCache textures_;
+    TextCache text_;
+    BakedSprites baked_;
+    TexturePtr white_;  // one pixel, for fills that turn
+    std::unordered_map<std::string, Live> live_;
+    float rasterScale_ = 1;
+    int screenHeight_ = 0;
+};
+
+}  // namespace cf

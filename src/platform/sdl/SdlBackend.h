@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace cf {
+
+// The game in a desktop window: the engine's screen, scaled to the window's
+// height and centred between bars, drawn by the Renderer; keyboard, mouse
+// and touch from SDL; frames paced to the application's target rate.
+class SdlBackend : public Backend {
+public:
+    // Opens a window the size of the engine's screen; null with a message in
+    // `error` when there is no display or no renderer.
+    static std::unique_ptr<SdlBackend> open(Engine& engine, const std::string& contentDir, std::string& error);
+    ~SdlBackend() override;
+
+    void pollInput(Engine& engine) override;
+    double nextFrameDelta(Engine& engine) override;
+    void draw(Engine& engine) override;
+    // Draws the current frame again at the screen's own size, away from the
+    // window, and writes it as a PNG.
+    bool screenshot(Engine& engine, const std::string& path, std::string& error) override;
+
+    void toggleFullscreen();
+    Renderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_.get(); }
+    bool vsync() const { return vsync_; }
+
+private:
+    SdlBackend() : pacer_(FramePacer::real()) {}
+    // Keeps text sharp when the window has more pixels than the screen.
+    void updateRasterScale(const Screen& screen);
+
+    WindowPtr window_;
+    RendererPtr sdlRenderer_;
+    std::unique_ptr<Renderer> renderer_;
+    SdlInput input_;
+    FramePacer pacer_;
+    bool vsync_ = false;
+    bool videoStarted_ = false;
+};
+
+}  // namespace cf

@@ -1,0 +1,84 @@
+#include "platform/sdl/TextCache.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace cf {
+
+size_t TextKeyHash::operator()(const TextKey& k) const {
+    size_t h = std::hash<std::string>{}(k.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(size_t(k.bold));
+    mix(size_t(k.pixelSize));
+    mix(size_t(k.wrapWidth));
+    mix(size_t(k.align));
+    mix(size_t(k.color.r) << 16 | size_t(k.color.g) << 8 | k.color.b);
+    return h;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) { ttfReady_ = TTF_Init() == 0; }
+
+TextCache::~TextCache() {
+    // Textures and fonts go before the library that made them.
+    texts_.clear();
+    fonts_.clear();
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(bool bold, int pixelSize, std::string& error) {
+    auto key = std::make_pair(bold, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second.get();
+    const char* file = bold ? kFontBold : kFontRegular;
+    FontPtr f(ttfReady_ ? TTF_OpenFont(file, pixelSize) : nullptr);
+    if (!f) {
+        if (!fontReported_) {
+            error = std::string("cannot open the font ") + file + ": " + TTF_GetError() +
+                    " (install fonts-dejavu-core)";
+            fontReported_ = true;
+        }
+        return nullptr;
+    }
+    TTF_Font* raw = f.get();
+    fonts_.emplace(key, std::move(f));
+    return raw;
+}
+
+const TextCache::Text* TextCache::get(const TextKey& key, std::string& error) {
+    if (key.text.empty() || key.pixelSize <= 0) return nullptr;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    TTF_Font* f = font(key.bold, key.pixelSize, error);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                               : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+    ++rasterisations_;
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), SDL_Color{key.color.r, key.color.g, key.color.b, 255},
+                                                      Uint32(std::max(0, key.wrapWidth))));
+    Text t;
+    t.lastUsed = frame_;
+    if (surface) {
+        t.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        t.width = surface->w;
+        t.height = surface->h;
+        if (t.texture) {
+            SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.texture.get(), SDL_ScaleModeLinear);
+        }
+    }
+    // A text that cannot be rasterised (an invalid UTF-8 string, say) is
+    // cached as empty, so it is not tried again every frame.
+    auto [pos, _] = texts_.emplace(key, std::move(t));
+    return pos->second.texture ? &pos->second : nullptr;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    std::erase_if(texts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+}
+
+}  // namespace cf

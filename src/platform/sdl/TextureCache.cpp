@@ -1,0 +1,36 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL_image.h>
+
+namespace cf {
+
+void TextureCache::setContentDir(std::string dir) {
+    if (dir == contentDir_) return;
+    contentDir_ = std::move(dir);
+    entries_.clear();
+}
+
+const TextureCache::Entry& TextureCache::get(const std::string& contentPath, std::string& error) {
+    auto it = entries_.find(contentPath);
+    if (it != entries_.end()) return it->second;
+    Entry& e = entries_[contentPath];
+    std::string file = contentDir_.empty() ? contentPath : contentDir_ + "/" + contentPath;
+    SurfacePtr surface(IMG_Load(file.c_str()));
+    if (!surface) {
+        error = "cannot read the image " + file + ": " + IMG_GetError();
+        return e;
+    }
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!e.texture) {
+        error = "cannot make a texture of " + file + ": " + SDL_GetError();
+        return e;
+    }
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+    e.width = surface->w;
+    e.height = surface->h;
+    if (keepPixels_) e.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return e;
+}
+
+}  // namespace cf

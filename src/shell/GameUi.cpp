@@ -1,0 +1,9 @@
+#include "shell/GameUi.h"
+
+#include "platform/Engine.h"
+
+namespace cf {
+
+void GameUi::LoadScene(int index) { engine().loadScene(index); }
+
+}  // namespace cf

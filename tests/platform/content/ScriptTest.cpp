@@ -1,0 +1,181 @@
+// Scenario scripts: what a line means, which frame it runs in, and what a
+// broken line says.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "../store/TempDir.h"
+#include "TestComponents.h"
+#include "platform/Engine.h"
+#include "platform/content/ContentScenes.h"
+#include "platform/content/ScriptRunner.h"
+#include "platform/ui/Button.h"
+
+using namespace cf;
+using namespace cf::test;
+using namespace cf::test::content;
+using nlohmann::json;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr Screen kScreen{772, 1158};  // two pixels per layout unit
+
+// Notes the frames in which the game saw the key and the mouse.
+class InputWatcher : public Component {
+    CF_COMPONENT(InputWatcher)
+    int downFrame = -1, upFrame = -1;
+    Vec2 pressedAt;
+    void update() override {
+        const Input& in = engine().input();
+        if (in.getKeyDown("q")) downFrame = int(time().frameCount);
+        if (in.getKeyUp("q")) upFrame = int(time().frameCount);
+        if (in.mouseButtonDown()) pressedAt = in.mousePosition();
+    }
+    void fields(Binder& b) override {
+        b.field("downFrame", downFrame);
+        b.field("upFrame", upFrame);
+        b.field("pressedAt", pressedAt);
+    }
+};
+
+// The fixture scene, a watcher, and a button that does not take clicks.
+struct ScriptedLaunch {
+    Engine engine;
+    ScriptedLaunch() {
+        engine.screen() = kScreen;
+        engine.setScenes(ContentScenes::open(contentFixture("basic"), testRegistry()));
+        engine.loadSceneNow("Sample");
+        engine.createObject("Watcher")->addComponent<InputWatcher>();
+        GameObject* off = engine.createObject("Off", engine.findByPath("Canvas"));
+        auto* b = off->addComponent<Button>();
+        b->interactable = false;
+        b->onClick.push_back({ObjectRef(engine.findByPath("Manager")), "Probe", "Bump", 100});
+    }
+    void run(ScriptRunner& script) {
+        engine.setFrameHook(&script);
+        for (int i = 0; i < 1000 && !engine.quitRequested(); ++i) engine.frame(kFrame);
+    }
+    int count() { return engine.findByPath("Manager")->getComponent<Probe>()->count; }
+};
+
+const json& fieldsOf(const json& dump, const std::string& path, const std::string& type) {
+    for (auto& o : dump["objects"])
+        if (o["path"] == path)
+            for (auto& c : o["components"])
+                if (c["type"] == type) return c["fields"];
+    throw std::runtime_error("no " + type + " on " + path + " in the dump");
+}
+
+std::string parseError(const std::string& text) {
+    try {
+        parseScript(text, "t.script");
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Script, KeyClickTapAndMouseLandInTheirFramesAndTheDumpShowsThem) {
+    TempDir dir;
+    const std::string dumpFile = (dir.path() / "state.json").string();
+    const std::string never = (dir.path() / "never.json").string();
+    ScriptedLaunch launch;
+    ScriptRunner script(parseScript("# a key, two clicks, a tap, the mouse\n"
+                                    "at 0.05 key q\n"
+                                    "at 0.10 click Play\n"
+                                    "at 0.10 click Off\n"
+                                    "\n"
+                                    "at 0.20 tap Canvas/Panel/Play\n"
+                                    "at 0.25 mousedown 10 20\n"
+                                    "at 0.26 mouseup\n"
+                                    "at 0.30 dump " + dumpFile + "\n"
+                                    "at 0.40 quit   # ends the run\n"
+                                    "at 9 dump " + never + "\n",
+                                    "t.script"));
+    launch.run(script);
+
+    EXPECT_EQ(launch.engine.time().frameCount, 24);  // quit at 0.40 s
+    EXPECT_FALSE(std::filesystem::exists(never));
+    std::ifstream in(dumpFile);
+    ASSERT_TRUE(in) << "no dump written";
+    json dump = json::parse(in);
+    EXPECT_EQ(dump["frame"], 18);
+    const json& watched = fieldsOf(dump, "Watcher", "InputWatcher");
+    EXPECT_EQ(watched["downFrame"], 3);  // 0.05 s
+    EXPECT_EQ(watched["upFrame"], 4);    // and up the next frame
+    EXPECT_EQ(watched["pressedAt"], json::array({20.0, 40.0}));  // layout units to pixels
+    // The click and the tap each ran the button's action; the disabled
+    // button ran nothing.
+    EXPECT_EQ(fieldsOf(dump, "Manager", "Probe")["count"], 2 + 3 + 3);
+    const auto& log = launch.engine.logLines();
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "script t.script:4: click Off: the button is not active and interactable"),
+              log.end());
+}
+
+TEST(Script, TapInTouchModeUsesTheFirstTouch) {
+    ScriptedLaunch launch;
+    launch.engine.touchMode = true;
+    ScriptRunner script(parseScript("at 0.1 tap Play\nat 0.2 quit\n", "t.script"));
+    launch.run(script);
+    EXPECT_EQ(launch.count(), 2 + 3);
+    EXPECT_TRUE(launch.engine.input().touches().empty());
+}
+
+TEST(Script, MissingTargetIsLoggedAndTheScriptGoesOn) {
+    ScriptedLaunch launch;
+    ScriptRunner script(parseScript("at 0 click Nowhere\nat 0.1 click Play\nat 0.2 quit\n", "t.script"));
+    launch.run(script);
+    EXPECT_EQ(launch.count(), 2 + 3);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(launch.engine.logLines().front(), "script t.script:1: click Nowhere: no such object");
+}
+
+TEST(Script, LinesRunInTimeOrderAndKeepTheirWords) {
+    Script s = parseScript("at 2 touch begin 1.5 2\n"
+                           "at 1 key left shift\n"
+                           "at 1 screenshot shots/a b.png\n",
+                           "t.script");
+    ASSERT_EQ(s.lines.size(), 3u);
+    EXPECT_EQ(s.lines[0].kind, ScriptLine::Kind::Key);
+    EXPECT_EQ(s.lines[0].text, "left shift");
+    EXPECT_EQ(s.lines[1].kind, ScriptLine::Kind::Screenshot);
+    EXPECT_EQ(s.lines[1].text, "shots/a b.png");
+    EXPECT_EQ(s.lines[2].kind, ScriptLine::Kind::TouchBegin);
+    EXPECT_EQ(s.lines[2].point, Vec2(1.5f, 2.f));
+    EXPECT_EQ(s.lines[2].line, 1);
+}
+
+struct BadLine {
+    const char* text;
+    const char* error;
+};
+
+class BadScript : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScript, NamesTheLine) { EXPECT_EQ(parseError(GetParam().text), GetParam().error); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScript,
+    testing::Values(
+        BadLine{"key q", R"(script t.script:1: expected "at SECONDS COMMAND", found "key")"},
+        BadLine{"# fine\n\nat x key q", R"(script t.script:3: expected the time in seconds (0 or more), found "x")"},
+        BadLine{"at -1 quit", R"(script t.script:1: expected the time in seconds (0 or more), found "-1")"},
+        BadLine{"at 1", "script t.script:1: expected a command after the time"},
+        BadLine{"at 1 key", R"(script t.script:1: expected a key name after "key")"},
+        BadLine{"at 1 jump", "script t.script:1: unknown command \"jump\" (expected key, keydown, keyup, mousedown, "
+                             "mousemove, mouseup, touch, click, tap, dump, screenshot or quit)"},
+        BadLine{"at 1 mousedown 3", R"(script t.script:1: expected X and Y in layout units after "mousedown")"},
+        BadLine{"at 1 mousemove 3 up", R"(script t.script:1: expected a number for Y, found "up")"},
+        BadLine{"at 1 touch wiggle", R"(script t.script:1: expected begin, move, end or cancel after "touch", found "wiggle")"},
+        BadLine{"at 1 quit now", R"(script t.script:1: unexpected "now" after "quit")"},
+        BadLine{"at 1 dump", R"(script t.script:1: expected a file name after "dump")"}));
+
+TEST(Script, UnreadableFileIsAnError) {
+    EXPECT_THROW(ScriptRunner::load("/nonexistent/t.script"), ContentError);
+}

@@ -1,0 +1,54 @@
+// The state dump of a launch built in code: what a bug report would carry.
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+#include "platform/Engine.h"
+#include "platform/content/StateDump.h"
+#include "platform/store/SettingsStore.h"
+
+using namespace cf;
+using namespace cf::test;
+using namespace cf::test::content;
+using nlohmann::json;
+
+TEST(StateDump, KeptObjectsFirstFreedReferencesNullAndTheStore) {
+    Engine e;
+    auto scenes = std::make_shared<CodeScenes>();
+    scenes->add("Game", [](Engine& en) {
+        GameObject* target = en.createObject("Target");
+        target->addComponent<Label>()->text = "bye";
+        auto* probe = en.createObject("Holder")->addComponent<Probe>();
+        probe->title = ObjectRef(target);
+        probe->titleLabel = Ref<Label>(target->getComponent<Label>());
+    });
+    e.setScenes(scenes);
+    e.loadSceneNow("Game");
+    GameObject* music = e.createObject("Music");
+    e.dontDestroyOnLoad(music);
+    e.store().setInt("record", 21);
+    e.store().setString("music", "yes");
+
+    e.destroy(e.findByPath("Target"));
+    e.frame(0.5);
+
+    json d = dumpState(e);
+    EXPECT_EQ(d["frame"], 1);
+    EXPECT_EQ(d["unscaledTime"], 0.5);
+    EXPECT_EQ(d["scene"], "Game");
+    EXPECT_EQ(d["store"], json::parse(R"({"ints": {"record": 21}, "strings": {"music": "yes"}})"));
+    ASSERT_EQ(d["objects"].size(), 2u);
+    EXPECT_EQ(d["objects"][0]["path"], "Music");
+    EXPECT_EQ(d["objects"][0]["kept"], true);
+    const json& fields = d["objects"][1]["components"][0]["fields"];
+    EXPECT_EQ(d["objects"][1]["path"], "Holder");
+    EXPECT_TRUE(fields["title"].is_null());
+    EXPECT_TRUE(fields["titleLabel"].is_null());
+    EXPECT_TRUE(fields["prefab"].is_null());
+}
+
+TEST(StateDump, WritesAFileOrSaysWhyNot) {
+    Engine e;
+    std::string error;
+    EXPECT_FALSE(writeDump(e, "/nonexistent-dir/state.json", error));
+    EXPECT_EQ(error, "cannot write /nonexistent-dir/state.json");
+}

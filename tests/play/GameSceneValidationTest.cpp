@@ -1,0 +1,81 @@
+// A game scene that could not run is refused with one clear line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../platform/store/TempDir.h"
+#include "PlayScene.h"
+
+using namespace cf;
+using namespace cf::test;
+namespace fs = std::filesystem;
+
+namespace {
+// The built-in content with the game scene's run controller changed.
+struct BrokenContent {
+    explicit BrokenContent(const std::function<void(nlohmann::json&)>& change) {
+        const fs::path source = CUBEFILL_SOURCE_CONTENT;
+        for (const auto& entry : fs::directory_iterator(source))
+            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
+        fs::create_directory(dir.path() / "scenes");
+        auto scene = nlohmann::json::parse(readBytes(source / "scenes/Game.json"));
+        for (auto& obj : scene["objects"])
+            if (obj["name"] == "Manager") change(obj["components"][0]);
+        writeBytes(dir.path() / "scenes/Game.json", scene.dump(2));
+    }
+    TempDir dir;
+};
+
+struct BadScene {
+    const char* what;
+    std::function<void(nlohmann::json&)> change;
+    const char* line;
+};
+
+void PrintTo(const BadScene& b, std::ostream* os) { *os << b.what; }
+}  // namespace
+
+class RefusedGameScene : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(RefusedGameScene, StopsTheLaunchWithOneLine) {
+    BrokenContent content(GetParam().change);
+    PlayScene s(1, content.dir.path());
+    s.frames(1);
+    ASSERT_TRUE(s.engine.quitRequested());
+    EXPECT_EQ(s.engine.exitStatus(), 2);
+    ASSERT_FALSE(s.engine.logLines().empty());
+    const std::string& line = s.engine.logLines().back();
+    EXPECT_NE(line.find(GetParam().line), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(s.gm().totalCubes, 0);  // nothing was spawned from a broken order
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedGameScene,
+    ::testing::Values(
+        BadScene{"one pattern", [](nlohmann::json& m) { m["cube"] = {m["cube"][0]}; },
+                 "cube: needs at least two patterns (the first is never spawned), found 1"},
+        BadScene{"no pattern", [](nlohmann::json& m) { m["cube"] = nlohmann::json::array(); },
+                 "found 0"},
+        BadScene{"four colours", [](nlohmann::json& m) { m["color"].erase(4); },
+                 "color: needs exactly 5 palette colours, found 4"},
+        BadScene{"six colours", [](nlohmann::json& m) { m["color"].push_back("#FFFFFFFF"); },
+                 "color: needs exactly 5 palette colours, found 6"}));
+
+TEST(GameScene, TheBuiltInSceneIsPlayable) {
+    PlayScene s;
+    EXPECT_EQ(s.gm().validate(), "");
+    EXPECT_TRUE(s.gm().isPc);
+    EXPECT_EQ(s.gm().lives, 2);
+}
+
+TEST(GameScene, WithoutTheBootPathsManagersTheLaunchStopsWithOneLine) {
+    Engine e;
+    auto registry = makeRegistry();
+    e.setScenes(std::make_shared<ContentScenes>(fs::path(CUBEFILL_SOURCE_CONTENT), registry,
+                                                std::vector<ContentScenes::Entry>{{"Game", "scenes/Game.json"}}));
+    e.loadSceneNow("Game");
+    e.frame(kFrame);
+    ASSERT_TRUE(e.quitRequested());
+    EXPECT_NE(e.logLines().back().find("needs a SoundManager on an object tagged \"song\""), std::string::npos);
+}

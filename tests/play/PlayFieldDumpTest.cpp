@@ -1,0 +1,82 @@
+// The state dump carries every field of the play field's components, the
+// launch-wide ones of the run controller included, so a bug report shows
+// the whole run.
+#include <gtest/gtest.h>
+
+#include "PlayScene.h"
+#include "platform/content/StateDump.h"
+
+using namespace cf;
+using namespace cf::test;
+
+namespace {
+
+const nlohmann::json* fieldsOf(const nlohmann::json& dump, const std::string& path, const std::string& type) {
+    for (const auto& o : dump["objects"])
+        if (o["path"] == path)
+            for (const auto& c : o["components"])
+                if (c["type"] == type) return &c["fields"];
+    return nullptr;
+}
+
+struct Listed {
+    const char* path;
+    const char* type;
+    std::vector<const char*> names;
+};
+
+void PrintTo(const Listed& l, std::ostream* os) { *os << l.type; }
+
+}  // namespace
+
+class DumpedFields : public ::testing::TestWithParam<Listed> {};
+
+TEST_P(DumpedFields, AreAllThere) {
+    PlayScene s;
+    s.frames(2);
+    const nlohmann::json dump = dumpState(s.engine);
+    const nlohmann::json* fields = fieldsOf(dump, GetParam().path, GetParam().type);
+    ASSERT_NE(fields, nullptr);
+    for (const char* name : GetParam().names) EXPECT_TRUE(fields->contains(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayField, DumpedFields,
+    ::testing::Values(
+        Listed{"Manager", "gameManager",
+               {"box_cases", "color", "colorDeath", "colorStatment", "recordSprite", "recordDescription",
+                "recordTitle", "cube", "lines", "pointer", "vfxObject", "activePointer", "sceneLoader", "lastCube",
+                "skillTitle", "star_obj", "lastCube_scriptable", "CubePref", "mysteryBox_prefab",
+                "mysteryEffect_prefab", "pointsAdder_prefab", "swipe_prefab", "notify_prefab",
+                "advancedNotify_prefab", "panelAdvancedNotify", "panelNotify", "panel", "thisCanvas", "mainCanvas",
+                "lineCanvas", "points", "lives", "tx_points", "tx_lives", "tx_level", "songName", "deadAnim",
+                "pauseAnim", "pausePanel", "deadPanel", "panelPerfect", "death", "scoredPoints", "tx_record",
+                "earnedPoints", "day0_text", "isPause", "time", "HavetoAssign", "lineMode", "canCheck",
+                "forcedPerfect", "JustStart", "NumberCubes", "totalCubes", "currentCube", "costant_points", "isPc",
+                "screenCostant", "currentSpeed", "accelerazione", "nPerfetti", "nPerfettiTotali", "skills", "speed",
+                "numberCases", "listaNumeri", "currentCase", "mystery", "level", "numberNotifics",
+                "txNumberNotifics", "x", "x2", "selector", "isDead", "toCheck", "songManager", "soundMan",
+                "soundManager", "languageSelector", "achievment", "managerAchievment", "TimeManager", "language",
+                "pointsToReach", "currentCubeManager", "record", "isEffecting", "goalCompleted", "refreshLines",
+                "haveToShowNotifics", "isPlaying", "hasNotifyRecord", "isSwiping", "previousLine",
+                "prevLineManager", "animatingColors", "sfondi", "iSfondi", "iSfondiPrev", "allNotify",
+                "allNotifyStatic", "showed", "total", "staticNumber", "tx_staticNumber", "arrows"}},
+        Listed{"Canvas/Field/Cube", "CubeManager",
+               {"isMysteryBox", "isTutorial", "punti", "speed", "cube", "mancanti", "GameManager", "lightmanager",
+                "VFX", "Cubes", "VFXcubes", "manager", "anim", "perfect", "isAnimating", "isPerfect",
+                "cube_colorStatment", "cube_color", "reportColor", "forcePerfect"}},
+        Listed{"Canvas/Selector", "selectorManager", {"GameManager", "target", "speed", "isAnimating"}}));
+
+TEST(DumpedFields, ShowTheRunAsItStands) {
+    PlayScene s;
+    s.frames(2);
+    const nlohmann::json dump = dumpState(s.engine);
+    const nlohmann::json& gm = *fieldsOf(dump, "Manager", "gameManager");
+    EXPECT_EQ(gm["screenCostant"], 960);
+    EXPECT_EQ(gm["totalCubes"], 1);
+    EXPECT_EQ(gm["currentCubeManager"], "Canvas/Field/Cube");
+    EXPECT_EQ(gm["lastCube"][0], "Canvas/Field/Cube");
+    EXPECT_EQ(gm["color"].size(), 5u);
+    const nlohmann::json& cube = *fieldsOf(dump, "Canvas/Field/Cube", "CubeManager");
+    EXPECT_EQ(cube["cube_color"], gm["color"]);  // the run's own palette
+}
