@@ -8,7 +8,9 @@ namespace cf {
 
 // The scene's fade: fades in when the scene starts and, asked for another
 // scene, fades out first and loads it once the screen is covered. The
-// animation calls loadLevel() at the end of its fade-out.
+// animation calls loadLevel() at the end of its fade-out. It starts out
+// covered: a new scene's first frame is drawn before anything starts, and
+// would otherwise flash up before its fade-in.
 class fadeManager : public Component {
     CF_COMPONENT(fadeManager)
     bool fadeIn = true;

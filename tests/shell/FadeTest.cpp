@@ -16,7 +16,7 @@ using namespace cf;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kFadeFrames = 23;  // 0.375 s
+constexpr int kFadeFrames = 21;  // 0.35 s
 
 struct FadeSettings {
     bool fadeIn = true;
