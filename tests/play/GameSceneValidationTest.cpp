@@ -41,13 +41,16 @@ TEST_P(RefusedGameScene, StopsTheLaunchWithOneLine) {
     BrokenContent content(GetParam().change);
     PlayScene s(1, content.dir.path());
     s.frames(1);
+    EXPECT_NE(s.engine.logLines().back().find("scenes/Game.json: /objects/"), std::string::npos);
     ASSERT_TRUE(s.engine.quitRequested());
     EXPECT_EQ(s.engine.exitStatus(), 2);
     ASSERT_FALSE(s.engine.logLines().empty());
     const std::string& line = s.engine.logLines().back();
     EXPECT_NE(line.find(GetParam().line), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos);
-    EXPECT_EQ(s.gm().totalCubes, 0);  // nothing was spawned from a broken order
+    // Refused when the content is checked: no partial scene, no cube spawned.
+    EXPECT_EQ(s.engine.findWithTag("manager"), nullptr);
+    EXPECT_TRUE(s.engine.findGameObjectsWithTag("cube").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,10 @@ SCRIPT
 
 # No speakers here: the game follows clip lengths silently.
 export SDL_AUDIODRIVER=dummy
+# In a sanitizer build: the system's bus and GL libraries keep allocations
+# until the process ends, which the leak checker would report; our own code's
+# leaks are the unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 if ! timeout 90 xvfb-run -a -s "-screen 0 600x1000x24" \
         "$binary" --data-dir "$work/data" --script "$work/shot.script" > "$work/out.txt" 2>&1; then
     echo "window.sh: the game did not run to its end:" >&2

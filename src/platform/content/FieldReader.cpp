@@ -54,7 +54,12 @@ void FieldReader::readTop(const json& value, const std::string& pointer, const s
 void FieldReader::readComponent(Component& c, const json& value, const std::string& pointer) {
     readTop(value, pointer, c.typeName(), "type");
     c.fields(*this);
-    if (mode_ == Mode::Check) checkAllRead(frames_.back());
+    if (mode_ == Mode::Check) {
+        checkAllRead(frames_.back());
+        // Values that are fine one by one but unusable together.
+        if (std::string problem = c.validate(); !problem.empty())
+            throw ContentError(file_ + ": " + pointer + ": " + c.typeName() + " " + problem);
+    }
     frames_.clear();
 }
 

@@ -112,7 +112,6 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
         placed.texture = it->second.texture.get();
         return placed;
     }
-    ++bakes_;
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, placed.dst.w, placed.dst.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return placed;
     if (turned) {

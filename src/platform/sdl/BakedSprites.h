@@ -34,7 +34,6 @@ public:
 
     static constexpr long kKeepFrames = 120;
     size_t size() const { return baked_.size(); }
-    long bakes() const { return bakes_; }
 
 private:
     struct Bake {
@@ -45,7 +44,6 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Bake> baked_;
     long frame_ = 0;
-    long bakes_ = 0;
 };
 
 }  // namespace cf

@@ -7,6 +7,7 @@
 
 #include "platform/audio/ClipLength.h"
 #include "platform/audio/VirtualAudioDevice.h"
+#include "platform/sdl/SdlHandles.h"
 
 namespace cf {
 
@@ -50,7 +51,7 @@ MixerAudioDevice::~MixerAudioDevice() {
     }
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    quitSdlSubsystems(SDL_INIT_AUDIO);
 }
 
 int MixerAudioDevice::load(const std::string& contentPath) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/QuadPlacement.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace cf {
 
@@ -16,7 +17,7 @@ QuadPlacement::QuadPlacement(const Quad& q, Vec2 pivot) : pivot_(pivot) {
     Vec2 ey{-ex.y, ex.x};
     float vy = v.x * ey.x + v.y * ey.y;
     mirrored_ = vy < 0;
-    float a = std::atan2(ex.y, ex.x) * 180.0 / M_PI;
+    float a = std::atan2(ex.y, ex.x) * 180.0 / std::numbers::pi;
     // Keep plain rectangles exactly upright despite float noise.
     angle_ = std::fabs(a) < 1e-3 ? 0.0 : a;
     cos_ = ex.x;

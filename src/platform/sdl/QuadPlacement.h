@@ -28,7 +28,6 @@ public:
         SDL_RendererFlip flip;
     };
     Copy box(float x, float y, float w, float h, int screenHeight) const;
-    Copy whole(int screenHeight) const { return box(0, 0, width_, height_, screenHeight); }
 
     // Where a point of the rectangle (image coordinates) lands on a target
     // `screenHeight` pixels high, in SDL's coordinates (y down).

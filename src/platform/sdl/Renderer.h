@@ -52,11 +52,7 @@ public:
     void removeLiveTexture(const std::string& name);
 
     TextCache& textCache() { return text_; }
-    TextureCache& textures() { return textures_; }
     const BakedSprites& bakedSprites() const { return baked_; }
-    SDL_Renderer* target() const { return target_; }
-    // SDL's software renderer: sprites and text are baked in their tint.
-    bool software() const { return software_; }
 
 private:
     struct Live {
@@ -78,6 +74,7 @@ private:
     void report(Engine& e, std::string& error);
 
     SDL_Renderer* target_;
+    // SDL's software renderer: sprites and text are baked in their tint.
     bool software_;
     TextureCache textures_;
     TextCache text_;

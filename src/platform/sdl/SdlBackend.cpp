@@ -30,9 +30,6 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& 
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(b->sdlRenderer_.get(), &info);
-    b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // The logical size letterboxes the screen into any window shape and maps
     // pointer positions back onto it.
     SDL_RenderSetLogicalSize(b->sdlRenderer_.get(), s.width, s.height);
@@ -46,7 +43,7 @@ SdlBackend::~SdlBackend() {
     renderer_.reset();
     sdlRenderer_.reset();
     window_.reset();
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (videoStarted_) quitSdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlBackend::updateRasterScale(const Screen& s) {

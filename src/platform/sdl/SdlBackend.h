@@ -30,7 +30,6 @@ public:
     void toggleFullscreen();
     Renderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_.get(); }
-    bool vsync() const { return vsync_; }
 
 private:
     SdlBackend() : pacer_(FramePacer::real()) {}
@@ -42,7 +41,6 @@ private:
     std::unique_ptr<Renderer> renderer_;
     SdlInput input_;
     FramePacer pacer_;
-    bool vsync_ = false;
     bool videoStarted_ = false;
 };
 

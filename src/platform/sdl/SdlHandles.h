@@ -20,4 +20,11 @@ using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
+// Stops SDL subsystems; the last one out also releases what SDL keeps for
+// the whole process (its system bus connection, for one).
+inline void quitSdlSubsystems(Uint32 flags) {
+    SDL_QuitSubSystem(flags);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace cf

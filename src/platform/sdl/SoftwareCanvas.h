@@ -33,7 +33,6 @@ public:
     bool savePng(const std::string& path, std::string& error) const;
 
     Renderer& renderer() { return *renderer_; }
-    SDL_Surface* surface() const { return surface_.get(); }
 
 private:
     SurfacePtr surface_;
