@@ -16,7 +16,7 @@ TEST(RunRestart, ANewLoadOfTheSceneIsAFreshRunWithTheSameManagers) {
     const std::vector<int> firstOrder = s.gm().listaNumeri;
 
     s.engine.loadScene("Game");
-    s.frames(1);
+    s.frames(2);  // the scene changes at the end of the first frame
     gameManager& gm = s.gm();
     EXPECT_EQ(gm.totalCubes, 1);
     EXPECT_EQ(gm.points, 0);

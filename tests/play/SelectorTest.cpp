@@ -30,8 +30,11 @@ TEST(Selector, ClimbsToAHigherTargetAndEndsLevelWithOrJustAboveIt) {
     ASSERT_FALSE(sel.isAnimating);
     const float gap = self.position().y - higher.position().y;
     EXPECT_GE(gap, 0.f);
-    // At most one climb step (twice the speed over a frame) above it.
-    EXPECT_LE(gap, 2.f * sel.speed * float(kFrame) + 0.01f);
+    // At most one climb step (twice its speed over a frame) above it, plus
+    // the target's fall in the frame that found it level.
+    const float climbStep = 2.f * sel.speed * float(kFrame);
+    const float targetStep = higher.getComponent<CubeManager>()->speed * s.engine.time().fixedDeltaTime;
+    EXPECT_LE(gap, climbStep + targetStep + 0.01f);
     // Then it falls on.
     const float y = self.position().y;
     s.frames(6);
