@@ -76,24 +76,9 @@ void Engine::collect(GameObject* obj, std::vector<GameObject*>& out) const {
 void Engine::awakeTree(GameObject* root) {
     std::vector<GameObject*> objs;
     collect(root, objs);
-    ObjectRef rootRef(root);
-    for (auto* o : objs) {
-        ObjectRef ref(o);
-        if (!ref || !o->activeInHierarchy_) continue;
-        // A component added during another's awake wakes itself.
-        size_t n = o->components_.size();
-        for (size_t i = 0; i < n && ref && o->activeInHierarchy_; ++i) {
-            Component* c = o->components_[i].get();
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                c->awake();
-            }
-            if (ref && o->activeInHierarchy_ && !c->enabledCalled_) {
-                c->enabledCalled_ = true;
-                c->onEnable();
-            }
-        }
-    }
+    std::vector<ObjectRef> refs(objs.begin(), objs.end());
+    for (size_t i = 0; i < objs.size(); ++i)
+        if (refs[i] && objs[i]->activeInHierarchy_) sendEnable(objs[i]);
 }
 
 void Engine::wake(GameObject* root) { awakeTree(root); }
@@ -156,6 +141,8 @@ void Engine::reparent(GameObject* obj, GameObject* parent) {
     onActivationChanged(obj, was);
 }
 
+// Awake (once) and enable for each component, in order; one that an earlier
+// component's awake deactivated or destroyed waits.
 void Engine::sendEnable(GameObject* obj) {
     ObjectRef ref(obj);
     size_t n = obj->components_.size();

@@ -1,4 +1,5 @@
 #include "platform/anim/AnimatorController.h"
+#include "platform/content/ContentErrors.h"
 
 #include <algorithm>
 #include <climits>
@@ -77,16 +78,6 @@ constexpr std::pair<const char*, AnimProperty> kProperties[] = {
     {"color", AnimProperty::Color},       {"active", AnimProperty::Active},
 };
 
-std::string child(const std::string& pointer, std::string_view key) {
-    std::string out = pointer + "/";
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
-    return out;
-}
-std::string child(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
 
 std::string formatNumber(double v) {
     char buf[32];
@@ -152,7 +143,7 @@ private:
             if (ok) continue;
             std::string list;
             for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-            fail(child(pointer, it.key()), "one of the keys " + list, "an unknown key");
+            fail(pointerAppend(pointer, it.key()), "one of the keys " + list, "an unknown key");
         }
     }
 
@@ -166,7 +157,7 @@ private:
     }
     const json& required(const json& obj, const std::string& pointer, const char* key, const char* what) const {
         const json* v = find(obj, key);
-        if (!v) fail(child(pointer, key), what, "nothing");
+        if (!v) fail(pointerAppend(pointer, key), what, "nothing");
         return *v;
     }
     std::string string(const json& j, const std::string& pointer) const {
@@ -204,8 +195,8 @@ private:
     void readTriggers(const json& list) {
         array(list, "/triggers", "an array of trigger names");
         for (size_t i = 0; i < list.size(); ++i) {
-            std::string n = name(list[i], child("/triggers", i));
-            if (ctrl_->triggerIndex(n) >= 0) fail(child("/triggers", i), "a trigger named once", describe(list[i]) + " again");
+            std::string n = name(list[i], pointerAppend("/triggers", i));
+            if (ctrl_->triggerIndex(n) >= 0) fail(pointerAppend("/triggers", i), "a trigger named once", describe(list[i]) + " again");
             ctrl_->triggers.push_back(n);
         }
     }
@@ -213,13 +204,13 @@ private:
     void readParameters(const json& list) {
         array(list, "/parameters", "an array of {\"name\", \"default\"}");
         for (size_t i = 0; i < list.size(); ++i) {
-            std::string at = child("/parameters", i);
+            std::string at = pointerAppend("/parameters", i);
             object(list[i], at, "{\"name\", \"default\"}");
             onlyKeys(list[i], at, {"name", "default"});
             AnimParameter p;
-            p.name = name(required(list[i], at, "name", "a parameter name"), child(at, "name"));
-            if (ctrl_->parameterIndex(p.name) >= 0) fail(child(at, "name"), "a parameter named once", "\"" + p.name + "\" again");
-            if (auto* d = find(list[i], "default")) p.defaultValue = integer(*d, child(at, "default"));
+            p.name = name(required(list[i], at, "name", "a parameter name"), pointerAppend(at, "name"));
+            if (ctrl_->parameterIndex(p.name) >= 0) fail(pointerAppend(at, "name"), "a parameter named once", "\"" + p.name + "\" again");
+            if (auto* d = find(list[i], "default")) p.defaultValue = integer(*d, pointerAppend(at, "default"));
             ctrl_->parameters.push_back(p);
         }
     }
@@ -229,39 +220,39 @@ private:
         if (list.empty()) fail("/states", "at least one state", "none");
         // Names first: "next" and the transitions may name any state.
         for (size_t i = 0; i < list.size(); ++i) {
-            std::string at = child("/states", i);
+            std::string at = pointerAppend("/states", i);
             object(list[i], at, "a state object");
             AnimState s;
-            s.name = name(required(list[i], at, "name", "a state name"), child(at, "name"));
-            if (s.name == "any") fail(child(at, "name"), "a name other than \"any\" (it means every state)", "\"any\"");
-            if (ctrl_->stateIndex(s.name) >= 0) fail(child(at, "name"), "a state named once", "\"" + s.name + "\" again");
+            s.name = name(required(list[i], at, "name", "a state name"), pointerAppend(at, "name"));
+            if (s.name == "any") fail(pointerAppend(at, "name"), "a name other than \"any\" (it means every state)", "\"any\"");
+            if (ctrl_->stateIndex(s.name) >= 0) fail(pointerAppend(at, "name"), "a state named once", "\"" + s.name + "\" again");
             ctrl_->states.push_back(std::move(s));
         }
-        for (size_t i = 0; i < list.size(); ++i) readState(list[i], child("/states", i), ctrl_->states[i]);
+        for (size_t i = 0; i < list.size(); ++i) readState(list[i], pointerAppend("/states", i), ctrl_->states[i]);
     }
 
     void readState(const json& j, const std::string& at, AnimState& s) {
         onlyKeys(j, at, {"name", "length", "loop", "next", "tracks", "events"});
         if (auto* l = find(j, "length")) {
-            double len = number(*l, child(at, "length"));
-            if (len < 0) fail(child(at, "length"), "a length of 0 seconds or more", describe(*l));
+            double len = number(*l, pointerAppend(at, "length"));
+            if (len < 0) fail(pointerAppend(at, "length"), "a length of 0 seconds or more", describe(*l));
             s.length = float(len);
         }
-        if (auto* l = find(j, "loop")) s.loop = boolean(*l, child(at, "loop"));
+        if (auto* l = find(j, "loop")) s.loop = boolean(*l, pointerAppend(at, "loop"));
         if (s.loop && s.length <= 0)
-            fail(child(at, "length"), "a length above 0 for a looping state",
+            fail(pointerAppend(at, "length"), "a length above 0 for a looping state",
                  find(j, "length") ? describe(j["length"]) : "nothing");
         if (auto* n = find(j, "next")) {
-            if (s.loop) fail(child(at, "next"), "no \"next\" on a looping state (it never ends)", describe(*n));
-            s.next = stateName(*n, child(at, "next"));
+            if (s.loop) fail(pointerAppend(at, "next"), "no \"next\" on a looping state (it never ends)", describe(*n));
+            s.next = stateName(*n, pointerAppend(at, "next"));
         }
         if (auto* t = find(j, "tracks")) {
-            array(*t, child(at, "tracks"), "an array of tracks");
-            for (size_t i = 0; i < t->size(); ++i) s.tracks.push_back(readTrack((*t)[i], child(child(at, "tracks"), i), s.length));
+            array(*t, pointerAppend(at, "tracks"), "an array of tracks");
+            for (size_t i = 0; i < t->size(); ++i) s.tracks.push_back(readTrack((*t)[i], pointerAppend(pointerAppend(at, "tracks"), i), s.length));
         }
         if (auto* e = find(j, "events")) {
-            array(*e, child(at, "events"), "an array of events");
-            for (size_t i = 0; i < e->size(); ++i) s.events.push_back(readEvent((*e)[i], child(child(at, "events"), i), s.length));
+            array(*e, pointerAppend(at, "events"), "an array of events");
+            for (size_t i = 0; i < e->size(); ++i) s.events.push_back(readEvent((*e)[i], pointerAppend(pointerAppend(at, "events"), i), s.length));
             std::stable_sort(s.events.begin(), s.events.end(),
                              [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
         }
@@ -271,26 +262,26 @@ private:
         object(j, at, "a track object");
         onlyKeys(j, at, {"target", "property", "keys"});
         AnimTrack t;
-        if (auto* tg = find(j, "target")) t.target = string(*tg, child(at, "target"));
+        if (auto* tg = find(j, "target")) t.target = string(*tg, pointerAppend(at, "target"));
         const json& p = required(j, at, "property", "a property");
-        std::string prop = string(p, child(at, "property"));
+        std::string prop = string(p, pointerAppend(at, "property"));
         auto it = std::find_if(std::begin(kProperties), std::end(kProperties),
                                [&](auto& e) { return prop == e.first; });
         if (it == std::end(kProperties))
-            fail(child(at, "property"), "one of alpha, position, scale, rotation, color, active", describe(p));
+            fail(pointerAppend(at, "property"), "one of alpha, position, scale, rotation, color, active", describe(p));
         t.property = it->second;
         const json& keys = required(j, at, "keys", "an array of [time, value] keys");
-        std::string kat = child(at, "keys");
+        std::string kat = pointerAppend(at, "keys");
         array(keys, kat, "an array of [time, value] keys");
         if (keys.empty()) fail(kat, "at least one [time, value] key", "none");
         for (size_t i = 0; i < keys.size(); ++i) {
-            std::string at_i = child(kat, i);
+            std::string at_i = pointerAppend(kat, i);
             const json& k = keys[i];
             if (!k.is_array() || k.size() != 2) fail(at_i, "a [time, value] key", describe(k));
             double from = t.keys.empty() ? 0.0 : t.keys.back().time;
             AnimKey key;
-            key.time = time(k[0], child(at_i, 0), from, length, t.keys.empty() ? "" : " (keys never go back)");
-            key.value = value(k[1], child(at_i, 1), t.property);
+            key.time = time(k[0], pointerAppend(at_i, 0), from, length, t.keys.empty() ? "" : " (keys never go back)");
+            key.value = value(k[1], pointerAppend(at_i, 1), t.property);
             t.keys.push_back(key);
         }
         return t;
@@ -325,8 +316,8 @@ private:
         object(j, at, "an event object");
         onlyKeys(j, at, {"time", "method", "arg"});
         AnimEvent e;
-        e.time = time(required(j, at, "time", "a time"), child(at, "time"), 0, length);
-        std::string m = string(required(j, at, "method", "a method name"), child(at, "method"));
+        e.time = time(required(j, at, "time", "a time"), pointerAppend(at, "time"), 0, length);
+        std::string m = string(required(j, at, "method", "a method name"), pointerAppend(at, "method"));
         size_t dot = m.find('.');
         if (dot == std::string::npos) e.method = m;
         else {
@@ -335,13 +326,13 @@ private:
         }
         if (e.method.empty() || (dot != std::string::npos && e.component.empty()) ||
             e.method.find('.') != std::string::npos)
-            fail(child(at, "method"), "\"method\" or \"Type.method\"", describe(j["method"]));
+            fail(pointerAppend(at, "method"), "\"method\" or \"Type.method\"", describe(j["method"]));
         if (auto* a = find(j, "arg")) {
             if (a->is_boolean()) e.arg = a->get<bool>();
             else if (a->is_string()) e.arg = a->get<std::string>();
-            else if (a->is_number_integer()) e.arg = integer(*a, child(at, "arg"));
+            else if (a->is_number_integer()) e.arg = integer(*a, pointerAppend(at, "arg"));
             else if (a->is_number_float()) e.arg = a->get<float>();
-            else fail(child(at, "arg"), "an integer, number, string or bool", describe(*a));
+            else fail(pointerAppend(at, "arg"), "an integer, number, string or bool", describe(*a));
         }
         return e;
     }
@@ -361,7 +352,7 @@ private:
 
     void readTransitions(const json& list) {
         array(list, "/transitions", "an array of transitions");
-        for (size_t i = 0; i < list.size(); ++i) ctrl_->transitions.push_back(readTransition(list[i], child("/transitions", i)));
+        for (size_t i = 0; i < list.size(); ++i) ctrl_->transitions.push_back(readTransition(list[i], pointerAppend("/transitions", i)));
     }
 
     AnimTransition readTransition(const json& j, const std::string& at) const {
@@ -373,36 +364,36 @@ private:
         AnimTransition t;
         const json& from = required(j, at, "from", "a state name or \"any\"");
         if (from.is_string() && from.get<std::string>() == "any") t.from = AnimTransition::kAny;
-        else t.from = stateName(from, child(at, "from"));
-        t.to = stateName(required(j, at, "to", "a state name"), child(at, "to"));
+        else t.from = stateName(from, pointerAppend(at, "from"));
+        t.to = stateName(required(j, at, "to", "a state name"), pointerAppend(at, "to"));
 
         const json* trigger = find(j, "trigger");
         const json* param = find(j, "int");
-        if (trigger && param) fail(child(at, "int"), "either \"trigger\" or \"int\"", "both");
+        if (trigger && param) fail(pointerAppend(at, "int"), "either \"trigger\" or \"int\"", "both");
         if (!trigger && !param) fail(at, "a \"trigger\" or an \"int\" condition", "neither");
         const char* comparison = nullptr;
         for (auto& [key, cond] : kComparisons) {
             const json* v = find(j, key);
             if (!v) continue;
-            if (trigger) fail(child(at, key), "no comparison with a trigger", describe(*v));
-            if (comparison) fail(child(at, key), std::string("one comparison (already \"") + comparison + "\")", describe(*v));
+            if (trigger) fail(pointerAppend(at, key), "no comparison with a trigger", describe(*v));
+            if (comparison) fail(pointerAppend(at, key), std::string("one comparison (already \"") + comparison + "\")", describe(*v));
             comparison = key;
             t.condition = cond;
-            t.value = integer(*v, child(at, key));
+            t.value = integer(*v, pointerAppend(at, key));
         }
         if (trigger) {
-            std::string n = string(*trigger, child(at, "trigger"));
+            std::string n = string(*trigger, pointerAppend(at, "trigger"));
             t.condition = C::Trigger;
             t.input = ctrl_->triggerIndex(n);
             if (t.input < 0)
-                fail(child(at, "trigger"), "a trigger listed in /triggers (" + joined(ctrl_->triggers) + ")", describe(*trigger));
+                fail(pointerAppend(at, "trigger"), "a trigger listed in /triggers (" + joined(ctrl_->triggers) + ")", describe(*trigger));
         } else {
-            std::string n = string(*param, child(at, "int"));
+            std::string n = string(*param, pointerAppend(at, "int"));
             t.input = ctrl_->parameterIndex(n);
             if (t.input < 0) {
                 std::vector<std::string> names;
                 for (auto& p : ctrl_->parameters) names.push_back(p.name);
-                fail(child(at, "int"), "a parameter listed in /parameters (" + joined(names) + ")", describe(*param));
+                fail(pointerAppend(at, "int"), "a parameter listed in /parameters (" + joined(names) + ")", describe(*param));
             }
             if (!comparison) fail(at, "one of \"equals\", \"notEquals\", \"greater\", \"less\" with \"int\"", "none");
         }
