@@ -4,6 +4,8 @@
 #include "language/Languages.h"
 #include "play/CubeManager.h"
 #include "play/gameManager.h"
+#include "play/lineManager.h"
+#include "play/pauseSystem.h"
 #include "play/selectorManager.h"
 #include "progression/achievmentsManager.h"
 #include "rewards/timeManager.h"
@@ -18,6 +20,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<gameManager>();
     r.add<CubeManager>();
     r.add<selectorManager>();
+    r.add<lineManager>();
+    r.add<pauseSystem>();
     // The managers that live across scenes.
     r.add<Languages>();
     r.add<SoundManager>();

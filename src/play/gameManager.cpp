@@ -147,7 +147,7 @@ void gameManager::fields(Binder& b) {
     b.field("hasNotifyRecord", hasNotifyRecord);
     if (shared_) b.field("isSwiping", shared_->isSwiping);
     b.field("previousLine", previousLine);
-    b.bindComponent("prevLineManager", "lineManager", prevLineManager);
+    b.field("prevLineManager", prevLineManager);
     b.field("animatingColors", animatingColors);
     b.bindComponent("sfondi", "Game_colorTransitions", sfondi);
     b.field("iSfondi", iSfondi);
@@ -170,6 +170,11 @@ void gameManager::methods(Methods& m) {
     m.method("bt_musica", &gameManager::bt_musica);
     m.method("day0", &gameManager::day0);
     m.method("printer", &gameManager::printer);
+    padMethods(m);
+    m.method("Exit", &gameManager::Exit);
+    m.method("Restart", &gameManager::Restart);
+    m.method("bt_leaderBoard", &gameManager::bt_leaderBoard);
+    m.method("pause", &gameManager::pause);
 }
 
 std::string gameManager::validate() const {
@@ -178,6 +183,8 @@ std::string gameManager::validate() const {
                std::to_string(cube.size());
     if (color.size() != size_t(kPaletteSize))
         return "color: needs exactly 5 palette colours, found " + std::to_string(color.size());
+    if (colorStatment < 0 || colorStatment >= kPaletteSize)
+        return "colorStatment: needs a palette index from 0 to 4, found " + std::to_string(colorStatment);
     return {};
 }
 
@@ -202,6 +209,8 @@ void gameManager::awake() {
     shared_->screenCostant = screen;
     currentSpeed = speed * float(screen) / 100.f;
     accelerazione = float(screen) * 0.8f / 559.f;
+    // A launch on the touch path plays as a phone does, whatever the scene says.
+    if (engine().touchMode) isPc = false;
 
     Engine& e = engine();
     soundMan = soundManager = managerByTag<SoundManager>(e, "song", &songManager);

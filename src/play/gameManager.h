@@ -7,6 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 #include "play/Cube.h"
+#include "play/lineManager.h"
 #include "play/mysteryBoxes.h"
 
 namespace cf {
@@ -39,7 +40,7 @@ struct gameManagerShared {
 // The pad, swipe lines, game over, perfect feedback, mystery boxes and
 // notification cards are operations of this same class, each in its own
 // gameManager*.cpp file.
-class gameManager : public Component {
+class gameManager : public Component, public SwipeOwner {
     CF_COMPONENT(gameManager)
 
     gameManager();
@@ -130,7 +131,7 @@ class gameManager : public Component {
     bool hasNotifyRecord = false;
     // isSwiping is class-wide: see gameManagerShared.
     ObjectRef previousLine;
-    Ref<Component> prevLineManager;  // a lineManager
+    Ref<lineManager> prevLineManager;
     bool animatingColors = false;
     Ref<Component> sfondi;  // the Game_colorTransitions of the background
     int iSfondi = 0, iSfondiPrev = 0;
@@ -171,8 +172,52 @@ class gameManager : public Component {
     void pointsAdder(int points);
     void mysteryBoxStart();
     void notify(SpriteRef icon, std::string description, std::string title);
+    void setAdvancedNotify();
+
+    // --- the pad, colours and input (gameManagerPad.cpp)
+    void update() override;
+    void padMethods(Methods& m);
+    void Press(int index_);
+    void hover(int index_);
+    void exitHover(int index_);
+    Sequence doIt(int index);
+    void shareCode_cubeUI(int index);
+    void check(bool cubeToCheck, int _index);
+    void startLine(int index);
+    void spawnLine(int index, bool active);
+    void changeColor(int index);
+    void colorCubesUI(int col);
+    void stopAnimatingColors();
+    Sequence disactivePointer(ObjectRef obj);
+    void playAnim();
+    void disactive();
+
+    // --- the swipe lines (gameManagerSwipe.cpp)
+    void swipeLineLogic(int indice);
+    void createSwipeLine(int intero);
+    void swipeReleased() override;
+
+    // --- game over, results and pause (gameManagerGameOver.cpp)
+    Sequence destroyPreviusSession();
+    void stars();
+    Sequence spawnStars(ObjectRef star, float time);
+    Sequence setPointText(int punti, Ref<Label> testo, float delay);
+    void Exit();
+    void Restart(float _time);
+    Sequence waitFor(float time, int index);
+    void bt_leaderBoard();
+    void pause();
+    void exitPause();
 
 private:
+    // The pad's own steps (gameManagerPad.cpp).
+    void desktopInput();
+    void touchInput();
+    bool padTakesInput(int index) const;
+    bool hasLivingTarget() const;
+    void startDoIt(int index);
+    void destroySwipeLines();
+
     // Null until awake, so that content can be read before the object exists.
     gameManagerShared* shared_ = nullptr;
     bool ready_ = false;  // the managers of the boot path were found

@@ -5,16 +5,6 @@
 
 namespace cf {
 
-// The pad: destroys the swipe segments and resets the pad cells.
-void gameManager::deleteLines() {}
-
-// Game over. For now it only ends the run, so that the spawn loop stops and
-// the bottom limit goes inert; the results and bookkeeping come with it.
-void gameManager::lose() {
-    isPlaying = false;
-    isDead = true;
-}
-
 // Perfect feedback: mission 3, the background and the arrows.
 void gameManager::completedPerfect() {}
 
@@ -26,5 +16,8 @@ void gameManager::mysteryBoxStart() {}
 
 // Notification cards: posts a small card in the run.
 void gameManager::notify(SpriteRef, std::string, std::string) {}
+
+// Notification cards: turns the run's cards into the results stack.
+void gameManager::setAdvancedNotify() {}
 
 }  // namespace cf

@@ -29,9 +29,13 @@ TEST(BottomLimit, AfterGameOverNoCubeEndsTheRunAgainAndOnlyThePendingSpawnComes)
     const int spawned = gm.totalCubes;
     // Game over again would clear this.
     gm.isPlaying = true;
-    ObjectRef newest = gm.lastCube[size_t(gm.NumberCubes)];
+    // The cubes of the run are cleared away; the spawn already scheduled
+    // still brings one more, which falls through the limit.
+    ASSERT_TRUE(s.until([&] { return gm.totalCubes == spawned + 1; }, 5));
+    ObjectRef late = gm.lastCube[size_t(gm.NumberCubes == -1 ? 9 : gm.NumberCubes)];
     s.seconds(15);
-    EXPECT_LT(bottomOf(*newest), topOf(s.limit()));
+    ASSERT_TRUE(late);
+    EXPECT_LT(bottomOf(*late), topOf(s.limit()));
     EXPECT_TRUE(gm.isPlaying);
     EXPECT_EQ(gm.totalCubes, spawned + 1);
 }

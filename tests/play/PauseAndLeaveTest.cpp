@@ -1,0 +1,170 @@
+// The pause panel and the ways out of a run: resume after the closing
+// animation, restart and exit from the pause, restart and menu from the
+// results.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PadInput.h"
+#include "PlayScene.h"
+#include "platform/ui/Button.h"
+
+using namespace cf;
+using namespace cf::test;
+
+namespace {
+
+// The pause panel's closing animation lasts 0.25 s (15 frames); the fade
+// out to another scene 0.35 s.
+constexpr int kClosingFrames = 15;
+constexpr double kFadeOut = 0.35;
+
+void click(PlayScene& s, const std::string& path) {
+    GameObject* o = s.engine.findByPath(path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_TRUE(o->activeInHierarchy()) << path;
+    o->getComponent<Button>()->click();
+}
+
+// The game's own scene list (the game at build index 2), or another one.
+void useScenes(PlayScene& s, std::vector<ContentScenes::Entry> list = {}) {
+    if (list.empty()) s.engine.setScenes(ContentScenes::open(CUBEFILL_SOURCE_CONTENT, makeRegistry()));
+    else s.engine.setScenes(std::make_shared<ContentScenes>(CUBEFILL_SOURCE_CONTENT, makeRegistry(), list));
+}
+
+struct Snapshot {
+    Vec2 cube, selector;
+    int spawned;
+    bool operator==(const Snapshot&) const = default;
+};
+Snapshot field(PlayScene& s) {
+    return {s.gm().lastCube[0]->position(), s.selector().gameObject().position(), s.gm().totalCubes};
+}
+
+}  // namespace
+
+TEST(Pause, FreezesTheFieldAndResumesOnlyWhenTheClosingAnimationEnds) {
+    PlayScene s(3);
+    gameManager& gm = s.gm();
+    s.seconds(1);
+    gm.lineMode = true;
+    click(s, "Canvas/HUD/PauseButton");
+    EXPECT_TRUE(gm.isPause);
+    EXPECT_FALSE(gm.lineMode);
+    EXPECT_EQ(s.engine.time().timeScale, 0);
+    EXPECT_TRUE(gm.pausePanel->activeInHierarchy());
+
+    const Snapshot paused = field(s);
+    s.seconds(5);  // longer than the spawn interval
+    EXPECT_EQ(field(s), paused);
+
+    click(s, "Canvas/PausePanel/Card/Resume");
+    s.frames(kClosingFrames - 3);
+    EXPECT_TRUE(gm.isPause);
+    EXPECT_EQ(s.engine.time().timeScale, 0);
+    EXPECT_EQ(field(s), paused);
+    s.frames(6);
+    EXPECT_FALSE(gm.isPause);
+    EXPECT_EQ(s.engine.time().timeScale, 1);
+    EXPECT_FALSE(gm.pausePanel->activeSelf());
+    s.seconds(0.5);
+    EXPECT_NE(field(s).cube, paused.cube);
+}
+
+TEST(Pause, OpensAgainAfterAResume) {
+    PlayScene s(3);
+    gameManager& gm = s.gm();
+    s.frames(1);
+    for (int round = 0; round < 2; ++round) {
+        gm.pause();
+        s.frames(20);
+        click(s, "Canvas/PausePanel/Card/Resume");
+        s.frames(kClosingFrames + 3);
+        ASSERT_FALSE(gm.isPause) << "round " << round;
+    }
+}
+
+TEST(Pause, ThePanelAnswersThePointerEvenWhenPausedDuringTheFadeIn) {
+    PlayScene s(3);
+    PadInput pad(s);
+    s.frames(2);
+    GameObject* cover = s.engine.findByPath("Fade/Cover");
+    ASSERT_TRUE(cover->activeInHierarchy());
+    s.gm().pause();
+    // The fade goes on in real time; frozen, its cover would keep the panel's
+    // buttons out of reach for good.
+    s.frames(30);
+    EXPECT_FALSE(cover->activeInHierarchy());
+    const Vec2 resume = s.engine.findByPath("Canvas/PausePanel/Card/Resume")->position();
+    pad.mouseDownAt(resume);
+    pad.mouseUp();
+    s.frames(kClosingFrames + 3);
+    EXPECT_FALSE(s.gm().isPause);
+    EXPECT_EQ(s.engine.time().timeScale, 1);
+}
+
+TEST(Pause, ExitLoadsTheMenuAtOnceWithTimeScaleOne) {
+    PlayScene s(3);
+    useScenes(s);
+    s.frames(1);
+    s.gm().pause();
+    s.frames(20);
+    click(s, "Canvas/PausePanel/Card/Exit");
+    EXPECT_EQ(s.engine.time().timeScale, 1);
+    s.seconds(kFadeOut + 0.05);
+    EXPECT_EQ(s.engine.sceneName(), "Menu");
+}
+
+TEST(Pause, RestartClosesThePanelThenLoadsAFreshRun) {
+    PlayScene s(3);
+    useScenes(s);
+    s.seconds(4);
+    ASSERT_EQ(s.gm().totalCubes, 2);
+    s.gm().pause();
+    s.frames(20);
+    click(s, "Canvas/PausePanel/Card/Restart");
+    s.frames(kClosingFrames - 3);
+    EXPECT_EQ(s.engine.time().timeScale, 0);
+    s.seconds(0.1 + kFadeOut + 0.05);
+    ASSERT_EQ(s.engine.sceneName(), "Game");
+    EXPECT_EQ(s.engine.time().timeScale, 1);
+    EXPECT_EQ(s.gm().totalCubes, 1);
+    EXPECT_FALSE(s.gm().isPause);
+}
+
+TEST(Results, RestartReloadsBuildIndexTwoAfterItsWait) {
+    PlayScene s(3);
+    // Whatever the scene at index 2 is called.
+    useScenes(s, {{"First", "scenes/Menu.json"},
+                  {"Second", "scenes/Menu.json"},
+                  {"Arena", "scenes/Game.json"},
+                  {"Game", "scenes/Menu.json"}});
+    s.frames(1);
+    s.gm().points = 3;
+    s.gm().lose();
+    s.seconds(1);
+    click(s, "Canvas/ResultsPanel/Buttons/Restart");  // waits 0.5 s
+    s.frames(29);
+    EXPECT_EQ(s.engine.sceneName(), "Game");
+    s.frames(2);
+    ASSERT_EQ(s.engine.sceneName(), "Arena");
+    EXPECT_FALSE(s.gm().isDead);
+    EXPECT_EQ(s.gm().points, 0);
+}
+
+TEST(Results, MenuFadesToTheMenuAndNoPauseComesInBetween) {
+    PlayScene s(3);
+    useScenes(s);
+    s.frames(1);
+    s.gm().lose();
+    s.seconds(1);
+    click(s, "Canvas/ResultsPanel/Buttons/Leaderboard");  // the service's own screen; nothing here
+    click(s, "Canvas/ResultsPanel/Buttons/Menu");
+    s.frames(5);
+    s.gm().pause();  // the "p" key reaches it after game over too
+    EXPECT_FALSE(s.gm().pausePanel->activeSelf());
+    s.seconds(kFadeOut);
+    EXPECT_EQ(s.engine.sceneName(), "Menu");
+    EXPECT_EQ(s.engine.time().timeScale, 1);
+}
