@@ -36,7 +36,6 @@ constexpr int kScoreMission = 2;
 constexpr int kRunsMission = 0;
 constexpr int kPerfectPoints = 5;
 
-const char* const kRecordKey = "record";
 
 // A translated pair read at the language index; anything but Italian reads English.
 const std::string& inLanguage(const std::array<std::string, 2>& pair, int language) {

@@ -42,6 +42,8 @@ struct gameManagerShared {
 // gameManager*.cpp file.
 class gameManager : public Component, public SwipeOwner {
     CF_COMPONENT(gameManager)
+    // The settings-store key of the best final score.
+    static constexpr const char* kRecordKey = "record";
 
     gameManager();
 

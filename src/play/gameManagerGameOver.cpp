@@ -16,7 +16,6 @@
 namespace cf {
 
 namespace {
-const char* const kRecordKey = "record";
 constexpr int kCubesMission = 1;
 constexpr float kCountUpDelay = 0.64f;
 constexpr float kCountUpStep = 0.016666668f;

@@ -20,7 +20,7 @@ struct BrokenContent {
         fs::create_directory(dir.path() / "scenes");
         auto scene = nlohmann::json::parse(readBytes(source / "scenes/Game.json"));
         for (auto& obj : scene["objects"])
-            if (obj["name"] == "Manager") change(obj["components"][0]);
+            if (obj.value("name", "") == "Manager") change(obj["components"][0]);
         writeBytes(dir.path() / "scenes/Game.json", scene.dump(2));
     }
     TempDir dir;
