@@ -457,34 +457,31 @@ void Engine::stepFixed() {
         time_.inFixedStep = true;
         time_.deltaTime = step;
         runStarts();
-        auto comps = activeComponents();
-        std::vector<ObjectRef> refs;
-        for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
-        for (size_t i = 0; i < comps.size(); ++i) {
-            Component* c = comps[i];
-            GameObject* o = refs[i].get();
-            if (!o || o->destroying_ || !o->activeInHierarchy_ || !c->started_) continue;
-            c->fixedUpdate();
-        }
+        runPass(&Component::fixedUpdate, true);
         triggers_->step(*this);
         time_.inFixedStep = false;
     }
     time_.deltaTime = saved;
 }
 
-void Engine::runUpdates() {
-    runStarts();
+void Engine::runPass(void (Component::*moment)(), bool startedOnly) {
     auto comps = activeComponents();
     std::vector<ObjectRef> refs;
+    refs.reserve(comps.size());
     for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i];
         GameObject* o = refs[i].get();
-        // Destroyed earlier in this pass: its update is skipped (the update
-        // that destroyed it still runs to its end).
-        if (!o || o->destroying_ || !o->activeInHierarchy_ || !c->started_) continue;
-        c->update();
+        // Destroyed or deactivated earlier in this pass: skipped (the call
+        // that did it still runs to its end).
+        if (!o || o->destroying_ || !o->activeInHierarchy_ || (startedOnly && !c->started_)) continue;
+        (c->*moment)();
     }
+}
+
+void Engine::runUpdates() {
+    runStarts();
+    runPass(&Component::update, true);
 }
 
 void Engine::runInvokes() {
@@ -527,16 +524,7 @@ void Engine::runSequences() {
     }
 }
 
-void Engine::runAnimators() {
-    auto comps = activeComponents();
-    std::vector<ObjectRef> refs;
-    for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
-    for (size_t i = 0; i < comps.size(); ++i) {
-        GameObject* o = refs[i].get();
-        if (!o || o->destroying_ || !o->activeInHierarchy_) continue;
-        comps[i]->animatorStep();
-    }
-}
+void Engine::runAnimators() { runPass(&Component::animatorStep, false); }
 
 void Engine::endOfFrame() {
     auto pending = std::move(pendingDestroy_);

@@ -217,6 +217,8 @@ private:
     void runInvokes();
     void runSequences();
     void runAnimators();
+    // One moment for every live component, over a snapshot of them.
+    void runPass(void (Component::*moment)(), bool startedOnly);
     void endOfFrame();
     void freeObject(GameObject* obj);
     void switchScene(const std::string& name, std::unique_ptr<PreparedScene> prepared);
