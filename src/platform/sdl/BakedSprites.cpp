@@ -109,6 +109,7 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
     auto it = baked_.find(key);
     if (it != baked_.end()) {
         it->second.lastUsed = frame_;
+        placed.surface = it->second.surface.get();
         placed.texture = it->second.texture.get();
         return placed;
     }
@@ -122,11 +123,21 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
     }
     tintPixels(out.get(), tint);
     Bake bake;
-    bake.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
-    if (!bake.texture) return placed;
-    SDL_SetTextureBlendMode(bake.texture.get(), SDL_BLENDMODE_BLEND);
+    if (renderer_) {
+        bake.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.get()));
+        if (!bake.texture) return placed;
+        SDL_SetTextureBlendMode(bake.texture.get(), SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+        // Run-length coded, a blit copies the opaque runs and skips the clear
+        // ones instead of blending every pixel.
+        SDL_SetSurfaceRLE(out.get(), 1);
+        bake.surface = std::move(out);
+    }
     bake.lastUsed = frame_;
-    placed.texture = baked_.emplace(std::move(key), std::move(bake)).first->second.texture.get();
+    const Bake& kept = baked_.emplace(std::move(key), std::move(bake)).first->second;
+    placed.surface = kept.surface.get();
+    placed.texture = kept.texture.get();
     return placed;
 }
 

@@ -19,10 +19,14 @@ class QuadPlacement;
 // new ones.
 class BakedSprites {
 public:
+    // With a null renderer the bakes are kept as surfaces only, for blitting
+    // straight onto a canvas surface.
     explicit BakedSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     struct Placed {
-        SDL_Texture* texture = nullptr;  // null when nothing is to be drawn
+        // Null when nothing is to be drawn; only the one for the target is made.
+        SDL_Surface* surface = nullptr;  // without a renderer
+        SDL_Texture* texture = nullptr;  // with one
         SDL_Rect dst{};                  // where to copy it 1:1
     };
     // The part `src` of `pixels` (ARGB8888, named `name`) over the box
@@ -37,6 +41,7 @@ public:
 
 private:
     struct Bake {
+        SurfacePtr surface;
         TexturePtr texture;
         long lastUsed = 0;
     };

@@ -27,8 +27,13 @@ TextAlign alignOf(const std::string& name) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target)
-    : target_(target), software_(isSoftware(target)), textures_(target, software_), text_(target), baked_(target) {
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* canvas)
+    : target_(target),
+      canvas_(canvas),
+      software_(isSoftware(target)),
+      textures_(target, software_),
+      text_(target, canvas != nullptr),
+      baked_(canvas ? nullptr : target) {
     white_.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
     if (white_) {
         const Uint32 pixel = 0xffffffffu;
@@ -153,9 +158,22 @@ void Renderer::copyBaked(const std::string& name, const TextureCache::Entry& spr
     if (a == 0) return;
     Color32 t{channel(tint.r), channel(tint.g), channel(tint.b), 255};
     auto baked = baked_.get(name, sprite.pixels.get(), src, at, x, y, w, h, screenHeight_, t);
+    if (canvas_) {
+        if (baked.surface) blit(baked.surface, baked.dst, a);
+        return;
+    }
     if (!baked.texture) return;
     SDL_SetTextureAlphaMod(baked.texture, a);
     SDL_RenderCopy(target_, baked.texture, nullptr, &baked.dst);
+}
+
+void Renderer::blit(SDL_Surface* picture, SDL_Rect dst, Uint8 alpha) {
+    if (alpha == 0) return;
+    // Fills, raw images and stretched text still go through the renderer;
+    // what it has queued must land first.
+    SDL_RenderFlush(target_);
+    SDL_SetSurfaceAlphaMod(picture, alpha);
+    SDL_BlitSurface(picture, nullptr, canvas_, &dst);  // clips `dst` to the canvas
 }
 
 void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha) {
@@ -205,6 +223,10 @@ void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at,
         // plain copy rather than a resampling one.
         SDL_FRect f = at.box(x, y, w, h, screenHeight_).dst;
         SDL_Rect dst{int(std::lround(f.x)), int(std::lround(f.y)), t->width, t->height};
+        if (canvas_ && t->surface) {
+            blit(t->surface.get(), dst, channel(tint.a * alpha));
+            return;
+        }
         SDL_SetTextureColorMod(t->texture.get(), channel(tint.r), channel(tint.g), channel(tint.b));
         SDL_SetTextureAlphaMod(t->texture.get(), channel(tint.a * alpha));
         SDL_RenderCopy(target_, t->texture.get(), nullptr, &dst);

@@ -30,7 +30,9 @@ inline constexpr Color32 kBackground{0x14, 0x18, 0x21, 0xff};
 class Renderer {
 public:
     // Draws onto `target`, which it does not own and which must outlive it.
-    explicit Renderer(SDL_Renderer* target);
+    // `canvas`, when given, is the surface a software `target` draws into:
+    // baked sprites are then blitted straight onto it, SDL's fastest path.
+    explicit Renderer(SDL_Renderer* target, SDL_Surface* canvas = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -73,7 +75,12 @@ private:
                    const QuadPlacement& at, float x, float y, float w, float h, Color tint, float alpha);
     void report(Engine& e, std::string& error);
 
+    // Software canvas only: blends `picture` 1:1 onto the canvas at `dst`,
+    // after whatever the renderer has queued.
+    void blit(SDL_Surface* picture, SDL_Rect dst, Uint8 alpha);
+
     SDL_Renderer* target_;
+    SDL_Surface* canvas_;
     // SDL's software renderer: sprites and text are baked in their tint.
     bool software_;
     TextureCache textures_;

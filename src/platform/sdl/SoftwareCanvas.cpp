@@ -15,7 +15,7 @@ SoftwareCanvas::SoftwareCanvas(const Screen& size, const std::string& contentDir
         error_ = std::string("cannot draw in a picture: ") + SDL_GetError();
         return;
     }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_.get());
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), surface_.get());
     renderer_->setContentDir(contentDir);
 }
 

@@ -16,7 +16,9 @@ size_t TextKeyHash::operator()(const TextKey& k) const {
     return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) { ttfReady_ = TTF_Init() == 0; }
+TextCache::TextCache(SDL_Renderer* renderer, bool keepSurfaces) : renderer_(renderer), keepSurfaces_(keepSurfaces) {
+    ttfReady_ = TTF_Init() == 0;
+}
 
 TextCache::~TextCache() {
     // Textures and fonts go before the library that made them.
@@ -68,6 +70,12 @@ const TextCache::Text* TextCache::get(const TextKey& key, std::string& error) {
         if (t.texture) {
             SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t.texture.get(), SDL_ScaleModeLinear);
+        }
+        if (keepSurfaces_) {
+            // Text is mostly clear pixels, which a run-length coded blit skips.
+            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(surface.get(), 1);
+            t.surface = std::move(surface);
         }
     }
     // A text that cannot be rasterised (an invalid UTF-8 string, say) is

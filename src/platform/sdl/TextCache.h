@@ -38,13 +38,16 @@ struct TextKeyHash {
 // kept while it is drawn; what has not been drawn for a while is dropped.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    // With `keepSurfaces`, each text also keeps its pixels, run-length coded,
+    // for blitting straight onto a software canvas.
+    explicit TextCache(SDL_Renderer* renderer, bool keepSurfaces = false);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     struct Text {
         TexturePtr texture;
+        SurfacePtr surface;         // only when surfaces are kept
         int width = 0, height = 0;  // pixels
         long lastUsed = 0;
     };
@@ -62,6 +65,7 @@ private:
     TTF_Font* font(bool bold, int pixelSize, std::string& error);
 
     SDL_Renderer* renderer_;
+    bool keepSurfaces_;
     bool ttfReady_ = false;
     bool fontReported_ = false;
     std::map<std::pair<bool, int>, FontPtr> fonts_;

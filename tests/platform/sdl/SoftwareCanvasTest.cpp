@@ -2,6 +2,7 @@
 // pixel on a small scene built in code.
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -209,4 +210,21 @@ TEST_F(CanvasScenes, ASpriteWhoseSizeAnimatesDoesNotPileUpCopies) {
         draw();
     }
     EXPECT_LE(canvas.renderer().bakedSprites().size(), size_t(BakedSprites::kKeepFrames + 1));
+}
+
+TEST_F(CanvasScenes, ASpriteFadingInAndOutBlendsByItsAlphaEveryFrame) {
+    // Switching between full and partial alpha changes how the canvas copies
+    // a sprite; every frame must still show the right blend.
+    GameObject* o = box("Fading", 100, 100, 26, 26);
+    graphic<Image>(o, kRed)->sprite.path = "images/cell.png";
+    draw();
+    const Color32 full = at(113, 113);
+    for (float alpha : {0.5f, 1.f, 0.25f, 0.f, 1.f}) {
+        o->transform.alpha = alpha;
+        draw();
+        auto mix = [&](Uint8 top, Uint8 below) { return Uint8(std::lround(top * alpha + below * (1 - alpha))); };
+        Color32 expect{mix(full.r, kBackground.r), mix(full.g, kBackground.g), mix(full.b, kBackground.b), 255};
+        EXPECT_TRUE(near(at(113, 113), expect)) << "alpha " << alpha << ": " << show(at(113, 113)) << " not "
+                                                << show(expect);
+    }
 }
