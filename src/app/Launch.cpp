@@ -10,7 +10,6 @@
 #include "platform/services/LocalClock.h"
 #include "platform/services/RecordingApplication.h"
 #include "platform/store/DataDir.h"
-#include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "shell/BootPath.h"
 #include "shell/KeepOnce.h"

@@ -121,7 +121,6 @@ void Engine::reparent(GameObject* obj, GameObject* parent) {
     if (obj->parent_ == parent) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == obj) return;  // never under itself
-    bool was = obj->activeInHierarchy_;
     if (obj->parent_) std::erase(obj->parent_->children_, obj);
     else {
         std::erase(sceneRoots_, obj);
@@ -138,7 +137,7 @@ void Engine::reparent(GameObject* obj, GameObject* parent) {
     } else {
         sceneRoots_.push_back(obj);
     }
-    onActivationChanged(obj, was);
+    onActivationChanged(obj);
 }
 
 // Awake (once) and enable for each component, in order; one that an earlier
@@ -176,7 +175,7 @@ void Engine::killSequencesOf(GameObject* obj) {
     });
 }
 
-void Engine::onActivationChanged(GameObject* obj, bool) {
+void Engine::onActivationChanged(GameObject* obj) {
     // Recompute the effective state of the subtree, then tell the components
     // whose state changed: enables top-down, disables too.
     std::vector<GameObject*> objs;

@@ -186,7 +186,7 @@ public:
     size_t pendingInvokes() const { return invokes_.size(); }
 
     // --- used by GameObject
-    void onActivationChanged(GameObject* obj, bool wasActive);
+    void onActivationChanged(GameObject* obj);
     void reparent(GameObject* obj, GameObject* parent);
     std::vector<GameObject*>& sceneRoots() { return sceneRoots_; }
     void componentAttached(Component* c);

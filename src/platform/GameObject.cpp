@@ -37,9 +37,8 @@ const ObjectTable* GameObject::table() const { return &engine_->table(); }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
-    bool was = activeInHierarchy_;
     activeSelf_ = active;
-    engine_->onActivationChanged(this, was);
+    engine_->onActivationChanged(this);
 }
 
 void GameObject::setParent(GameObject* parent) { engine_->reparent(this, parent); }

@@ -21,7 +21,7 @@ constexpr int kStartingPlayerPoints = 100;
 
 struct StoredRecord {
     std::optional<int> asInt;
-    std::optional<std::string> asText;  // a damaged value of the wrong kind
+    std::string asText;  // a damaged value of the wrong kind; empty: none
 };
 
 // A run of a player at `level` with `record` in the store.
@@ -31,7 +31,7 @@ PlayScene runAt(int level, StoredRecord record) {
         missions->livello = level - 1;
         missions->points = kStartingPlayerPoints;
         if (record.asInt) e.store().setInt("record", *record.asInt);
-        if (record.asText) e.store().setString("record", *record.asText);
+        if (!record.asText.empty()) e.store().setString("record", record.asText);
     });
 }
 
