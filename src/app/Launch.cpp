@@ -9,6 +9,7 @@
 #include "platform/services/DesktopApplication.h"
 #include "platform/services/LocalClock.h"
 #include "platform/services/RecordingApplication.h"
+#include "platform/services/SystemLanguage.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/SqliteStore.h"
 #include "shell/BootPath.h"
@@ -41,7 +42,9 @@ bool Launch::start() {
         if (!message.empty()) std::fprintf(stderr, "cubefill: %s\n", message.c_str());
         e.setStore(std::move(store));
     }
-    if (options_.headless) e.setApp(std::make_unique<RecordingApplication>());
+    // Headless runs take the device language from the same variables, so a
+    // scenario can try a first launch in either language.
+    if (options_.headless) e.setApp(std::make_unique<RecordingApplication>(languageOfThisProcess()));
     else e.setApp(std::make_unique<DesktopApplication>());
     e.setClock(std::make_unique<SystemClock>());
     e.seed(options_.seed ? *options_.seed : std::random_device{}());

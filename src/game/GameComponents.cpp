@@ -2,6 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "language/Languages.h"
+#include "language/language_scene.h"
+#include "language/textTranslator.h"
 #include "play/CubeManager.h"
 #include "play/gameManager.h"
 #include "play/lineManager.h"
@@ -29,6 +31,9 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<timeManager>();
     r.add<Counter>();
     r.add<playServices>();
+    // Language: the chooser and the translated labels.
+    r.add<language_scene>();
+    r.add<textTranslator>();
     // The boot path, scene changes and the small visual components.
     registerShellComponents(r);
 }

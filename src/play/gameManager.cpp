@@ -35,12 +35,6 @@ constexpr float kFlashLength = 1.084f;
 constexpr int kScoreMission = 2;
 constexpr int kRunsMission = 0;
 constexpr int kPerfectPoints = 5;
-
-
-// A translated pair read at the language index; anything but Italian reads English.
-const std::string& inLanguage(const std::array<std::string, 2>& pair, int language) {
-    return pair[language == 1 ? 1 : 0];
-}
 }  // namespace
 
 gameManager::gameManager() : color(kPaletteSize) {

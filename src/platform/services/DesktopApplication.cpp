@@ -20,7 +20,7 @@ DesktopApplication::~DesktopApplication() {
 }
 
 std::string DesktopApplication::systemLanguage() const {
-    return languageFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return languageOfThisProcess();
 }
 
 bool DesktopApplication::openURL(const std::string& url) {

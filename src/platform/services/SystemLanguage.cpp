@@ -1,6 +1,7 @@
 #include "platform/services/SystemLanguage.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 namespace cf {
@@ -38,6 +39,10 @@ std::string languageFromEnvironment(const char* lcAll, const char* lcMessages, c
     for (const char* value : {lcAll, lcMessages, lang})
         if (value && *value) return languageFromLocale(value);
     return "Unknown";
+}
+
+std::string languageOfThisProcess() {
+    return languageFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 } // namespace cf

@@ -13,4 +13,7 @@ std::string languageFromLocale(const std::string& locale);
 // argument may be null.
 std::string languageFromEnvironment(const char* lcAll, const char* lcMessages, const char* lang);
 
+// The language of this process's own locale variables.
+std::string languageOfThisProcess();
+
 } // namespace cf
