@@ -38,6 +38,10 @@ public:
     // A trigger area of this object began to overlap another's.
     virtual void onTriggerEnter(GameObject& other) { (void)other; }
     virtual void onDestroy() {}
+    // The window gained or lost the keyboard focus / was minimised or
+    // restored: right after input, before pointer events.
+    virtual void onApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void onApplicationPause(bool minimised) { (void)minimised; }
     // Animators advance here, after delayed calls and sequences.
     virtual void animatorStep() {}
     // A graphic that pointer events can hit (images, labels with a target flag).

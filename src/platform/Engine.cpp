@@ -478,6 +478,21 @@ void Engine::runPass(void (Component::*moment)(), bool startedOnly) {
     }
 }
 
+void Engine::tellWindowChanges() {
+    const bool focus = input_.windowFocusChanged(), minimise = input_.windowMinimisedChanged();
+    if (!focus && !minimise) return;
+    const bool focused = input_.windowFocused(), minimised = input_.windowMinimised();
+    auto comps = activeComponents();
+    std::vector<ObjectRef> refs(comps.size());
+    for (size_t i = 0; i < comps.size(); ++i) refs[i] = ObjectRef(&comps[i]->gameObject());
+    for (size_t i = 0; i < comps.size(); ++i) {
+        GameObject* o = refs[i].get();
+        if (!o || o->destroying_ || !o->activeInHierarchy_) continue;
+        if (focus) comps[i]->onApplicationFocus(focused);
+        if (minimise && refs[i]) comps[i]->onApplicationPause(minimised);
+    }
+}
+
 void Engine::runUpdates() {
     runStarts();
     runPass(&Component::update, true);
@@ -570,6 +585,7 @@ void Engine::frame(double unscaledDelta) {
     input_.beginFrame();
     if (backend_) backend_->pollInput(*this);
     if (hook_) hook_->afterInput(*this);
+    tellWindowChanges();
     events_->dispatch(*this);
     // 2. Fixed steps.
     stepFixed();

@@ -71,7 +71,9 @@ public:
 // services. Nothing of a launch lives outside it, so a test can make many.
 //
 // One frame, in this order:
-//  1. input is polled; pointer events go to the objects under the pointer;
+//  1. input is polled; a change of the window's focus or minimised state
+//     goes to every active component; pointer events go to the objects
+//     under the pointer;
 //  2. fixed steps of 0.02 s of scaled time: start() of components not yet
 //     started, fixedUpdate(), then new trigger contacts (none at scale 0);
 //  3. start() of components not yet started, then update();
@@ -219,6 +221,7 @@ private:
     void runAnimators();
     // One moment for every live component, over a snapshot of them.
     void runPass(void (Component::*moment)(), bool startedOnly);
+    void tellWindowChanges();
     void endOfFrame();
     void freeObject(GameObject* obj);
     void switchScene(const std::string& name, std::unique_ptr<PreparedScene> prepared);

@@ -45,7 +45,18 @@ void Input::touchEnd(int finger, bool cancelled) {
         if (t.fingerId == finger) t.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
 }
 
+void Input::windowFocus(bool focused) {
+    if (focused_ != focused) focusChanged_ = !focusChanged_;
+    focused_ = focused;
+}
+
+void Input::windowMinimise(bool minimised) {
+    if (minimised_ != minimised) minimisedChanged_ = !minimisedChanged_;
+    minimised_ = minimised;
+}
+
 void Input::beginFrame() {
+    focusChanged_ = minimisedChanged_ = false;
     down_.clear();
     up_.clear();
     mouseDown_ = mouseUp_ = false;

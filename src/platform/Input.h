@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,18 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return int(touches_.size()); }
 
+    // The window: whether it has the keyboard focus and whether it is
+    // minimised, and whether either changed in this frame.
+    bool windowFocused() const { return focused_; }
+    bool windowMinimised() const { return minimised_; }
+    bool windowFocusChanged() const { return focusChanged_; }
+    bool windowMinimisedChanged() const { return minimisedChanged_; }
+
+    // What the player's keyboard prints on the key named `key`, for showing
+    // it (keys are named by position: platform/KeyNames.h).
+    std::string keyLabel(const std::string& key) const { return labels_ ? labels_(key) : key; }
+    void setKeyLabels(std::function<std::string(const std::string&)> labels) { labels_ = std::move(labels); }
+
     // Feeding.
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
@@ -40,6 +53,8 @@ public:
     void touchBegin(int finger, Vec2 pixels);
     void touchMove(int finger, Vec2 pixels);
     void touchEnd(int finger, bool cancelled = false);
+    void windowFocus(bool focused);
+    void windowMinimise(bool minimised);
 
     // Start of a frame: this-frame flags clear, ended touches go, the rest
     // become stationary until they move.
@@ -50,6 +65,9 @@ private:
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     Vec2 mouse_;
     std::vector<Touch> touches_;
+    bool focused_ = true, minimised_ = false;
+    bool focusChanged_ = false, minimisedChanged_ = false;
+    std::function<std::string(const std::string&)> labels_;
 };
 
 }  // namespace cf

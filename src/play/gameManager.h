@@ -210,6 +210,10 @@ class gameManager : public Component, public SwipeOwner {
     void bt_leaderBoard();
     void pause();
     void exitPause();
+    // Leaving the window (focus lost or minimised) pauses a running run.
+    void onApplicationFocus(bool hasFocus) override;
+    void onApplicationPause(bool minimised) override;
+    void pauseWhileAway();
 
 private:
     // The pad's own steps (gameManagerPad.cpp).

@@ -147,6 +147,20 @@ void gameManager::pause() {
     trigger(pauseAnim, "pause");
 }
 
+void gameManager::onApplicationFocus(bool hasFocus) {
+    if (!hasFocus) pauseWhileAway();
+}
+
+void gameManager::onApplicationPause(bool minimised) {
+    if (minimised) pauseWhileAway();
+}
+
+void gameManager::pauseWhileAway() {
+    // A run left alone in the background would be lost: it waits paused for
+    // the player to come back and resume it.
+    if (isPlaying && !isDead && !isPause) pause();
+}
+
 void gameManager::exitPause() {
     if (pausePanel) pausePanel->setActive(false);
     isPause = false;

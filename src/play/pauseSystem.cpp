@@ -30,17 +30,26 @@ void pauseSystem::methods(Methods& m) {
 
 void pauseSystem::start() { GameManager = manager ? manager->getComponent<gameManager>() : nullptr; }
 
+void pauseSystem::update() {
+    if (closing_ || !GameManager || !GameManager->isPause) return;
+    const Input& in = engine().input();
+    if (in.getKeyDown("p") || in.getKeyDown("escape")) resume();
+}
+
 void pauseSystem::resume() {
+    closing_ = true;
     if (anim) anim->setTrigger(kClose);
     sceneToLoad = "";
 }
 
 void pauseSystem::restart() {
+    closing_ = true;
     if (anim) anim->setTrigger(kClose);
     sceneToLoad = "Game";
 }
 
 void pauseSystem::exit() {
+    closing_ = true;
     sceneToLoad = "Menu";
     engine().time().timeScale = 1;
     loadScene();
@@ -48,8 +57,15 @@ void pauseSystem::exit() {
 
 void pauseSystem::AFTER_ANIMATION_RESUME_OR_RESTART() {
     engine().time().timeScale = 1;
-    if (!sceneToLoad.empty()) loadScene();
-    else if (GameManager) GameManager->exitPause();
+    if (!sceneToLoad.empty()) {
+        loadScene();
+        return;
+    }
+    if (!GameManager) return;
+    GameManager->exitPause();
+    // Closed while the player was away: the run must not go on unseen.
+    const Input& in = engine().input();
+    if (!in.windowFocused() || in.windowMinimised()) GameManager->pauseWhileAway();
 }
 
 void pauseSystem::AFTER_ANIMATION_EXIT() {

@@ -25,6 +25,10 @@ class pauseSystem : public Component {
     void fields(Binder& b) override;
     void methods(Methods& m) override;
     void start() override;
+    void onEnable() override { closing_ = false; }
+    // "p" or Escape resumes, as the Resume button does, while the panel is
+    // open and not yet closing.
+    void update() override;
 
     void resume();
     void restart();
@@ -34,6 +38,7 @@ class pauseSystem : public Component {
 
 private:
     void loadScene();
+    bool closing_ = false;
 };
 
 }  // namespace cf

@@ -60,10 +60,12 @@ public:
             nothingFrom(3);
         } else if (cmd == "touch") {
             touch(s);
+        } else if (cmd == "focus" || cmd == "window") {
+            window(s);
         } else {
             fail("unknown command \"" + cmd +
-                 "\" (expected key, keydown, keyup, mousedown, mousemove, mouseup, touch, click, tap, dump, "
-                 "screenshot or quit)");
+                 "\" (expected key, keydown, keyup, mousedown, mousemove, mouseup, touch, focus, window, click, tap, "
+                 "dump, screenshot or quit)");
         }
         return s;
     }
@@ -110,6 +112,19 @@ private:
         } else {
             fail("expected begin, move, end or cancel after \"touch\", found \"" + phase + "\"");
         }
+    }
+
+    void window(ScriptLine& s) const {
+        using K = ScriptLine::Kind;
+        const bool focus = w_[2] == "focus";
+        const char* expected = focus ? "lost or gained" : "minimise or restore";
+        if (w_.size() < 4) fail("expected " + std::string(expected) + " after \"" + w_[2] + "\"");
+        const std::string& what = w_[3];
+        if (focus && (what == "lost" || what == "gained")) s.kind = what == "lost" ? K::FocusLost : K::FocusGained;
+        else if (!focus && (what == "minimise" || what == "restore"))
+            s.kind = what == "minimise" ? K::WindowMinimise : K::WindowRestore;
+        else fail("expected " + std::string(expected) + " after \"" + w_[2] + "\", found \"" + what + "\"");
+        nothingFrom(4);
     }
 
     const std::string& file_;

@@ -13,6 +13,7 @@ namespace cf {
 //   mousedown X Y | mousemove X Y | mouseup        layout units, origin bottom left
 //   touch begin X Y | touch move X Y | touch end | touch cancel   the first touch
 //   click NAME | tap NAME             an object by path, else the first of that name
+//   focus lost | focus gained | window minimise | window restore   as the window reports them
 //   dump FILE | screenshot FILE | quit
 struct ScriptLine {
     enum class Kind {
@@ -20,6 +21,7 @@ struct ScriptLine {
         MouseDown, MouseMove, MouseUp,
         TouchBegin, TouchMove, TouchEnd, TouchCancel,
         Click, Tap,
+        FocusLost, FocusGained, WindowMinimise, WindowRestore,
         Dump, Screenshot, Quit,
     };
     double at = 0;     // seconds of unscaled time since launch

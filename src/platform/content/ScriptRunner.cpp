@@ -76,6 +76,10 @@ void ScriptRunner::runInput(Engine& engine, const ScriptLine& line) {
         case K::TouchMove: in.touchMove(kFirstFinger, pixels); break;
         case K::TouchEnd: in.touchEnd(kFirstFinger); break;
         case K::TouchCancel: in.touchEnd(kFirstFinger, true); break;
+        case K::FocusLost: in.windowFocus(false); break;
+        case K::FocusGained: in.windowFocus(true); break;
+        case K::WindowMinimise: in.windowMinimise(true); break;
+        case K::WindowRestore: in.windowMinimise(false); break;
         case K::Click: click(engine, line); break;
         case K::Tap: tap(engine, line); break;
         default: break;

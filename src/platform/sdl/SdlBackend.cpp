@@ -33,6 +33,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& 
     // The logical size letterboxes the screen into any window shape and maps
     // pointer positions back onto it.
     SDL_RenderSetLogicalSize(b->sdlRenderer_.get(), s.width, s.height);
+    // Keys are read by position; showing one shows what this layout prints.
+    engine.input().setKeyLabels([](const std::string& key) { return keyLabel(key); });
     b->renderer_ = std::make_unique<Renderer>(b->sdlRenderer_.get());
     b->renderer_->setContentDir(contentDir);
     b->updateRasterScale(s);

@@ -3,23 +3,21 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/KeyNames.h"
+
 namespace cf {
 
-std::string keyName(SDL_Keycode key) {
-    std::string name = SDL_GetKeyName(key);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    // SDL's names already read like the game's ("left shift", "backspace");
-    // only a few differ.
-    static const std::map<std::string, std::string> renamed = {
-        {"pageup", "page up"},
-        {"pagedown", "page down"},
-        {"keypad enter", "enter"},
-        {"ac back", "escape"},  // a phone's back key
-    };
-    if (auto it = renamed.find(name); it != renamed.end()) return it->second;
-    const std::string keypad = "keypad ";
-    if (name.rfind(keypad, 0) == 0 && name.size() == keypad.size() + 1) return "[" + name.substr(keypad.size()) + "]";
-    return name;
+std::string keyName(SDL_Scancode position) { return std::string(keyNameAt(int(position))); }
+
+std::string keyLabel(const std::string& name, KeyboardLayout layout) {
+    const KeyName* key = keyNamed(name);
+    if (!key) return name;
+    SDL_Keycode printed = layout(SDL_Scancode(key->position));
+    std::string label = printed == SDLK_UNKNOWN ? std::string() : SDL_GetKeyName(printed);
+    if (label.empty()) return name;
+    // Letters as the game writes its key names; SDL capitalises them.
+    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return label;
 }
 
 Vec2 mouseToScreen(int x, int y, const Screen& s) { return {float(x) + 0.5f, float(s.height) - (float(y) + 0.5f)}; }
@@ -44,12 +42,12 @@ SdlInput::Request SdlInput::handle(const SDL_Event& ev, Engine& engine) {
             engine.quit();
             break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) engine.quit();
+            onWindow(ev.window, engine);
             break;
         case SDL_KEYDOWN:
             // The window's own keys stay out of the game.
-            if (ev.key.keysym.sym == SDLK_F11 ||
-                (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))) {
+            if (ev.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                (ev.key.keysym.scancode == SDL_SCANCODE_RETURN && (ev.key.keysym.mod & KMOD_ALT))) {
                 return ev.key.repeat ? Request::None : Request::ToggleFullscreen;
             }
             onKey(ev.key, true, engine);
@@ -75,9 +73,22 @@ SdlInput::Request SdlInput::handle(const SDL_Event& ev, Engine& engine) {
     return Request::None;
 }
 
+void SdlInput::onWindow(const SDL_WindowEvent& w, Engine& engine) {
+    Input& in = engine.input();
+    switch (w.event) {
+        case SDL_WINDOWEVENT_CLOSE: engine.quit(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: in.windowFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: in.windowFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: in.windowMinimise(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: in.windowMinimise(false); break;
+        default: break;
+    }
+}
+
 void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down, Engine& engine) {
     if (key.repeat) return;
-    std::string name = keyName(key.keysym.sym);
+    std::string name = keyName(key.keysym.scancode);
     if (name.empty()) return;
     if (down) engine.input().keyDown(name);
     else engine.input().keyUp(name);

@@ -9,9 +9,16 @@
 
 namespace cf {
 
-// The game's name for a key: "q", "escape", "space", "return", "f1", "up",
-// "left shift", "[1]" for the keypad; empty for a key it does not name.
-std::string keyName(SDL_Keycode key);
+// The game's name for the key at a position (platform/KeyNames.h): "q",
+// "escape", "space", "return", "f1", "up", "left shift", "[1]" for the
+// keypad; empty for a key it does not name. What the layout prints there
+// plays no part.
+std::string keyName(SDL_Scancode position);
+// What the player's layout prints on the key the game names `name`, for
+// showing it ("a" for "q" on AZERTY); `layout` maps a position to the
+// layout's key (SDL_GetKeyFromScancode, or a table in tests).
+using KeyboardLayout = SDL_Keycode (*)(SDL_Scancode);
+std::string keyLabel(const std::string& name, KeyboardLayout layout = SDL_GetKeyFromScancode);
 
 // SDL gives pointer positions on the logical screen with the origin at the top
 // left and y down; the game wants screen pixels from the bottom left, y up.
@@ -33,6 +40,7 @@ public:
     Request handle(const SDL_Event& event, Engine& engine);
 
 private:
+    void onWindow(const SDL_WindowEvent& w, Engine& engine);
     void onKey(const SDL_KeyboardEvent& key, bool down, Engine& engine);
     void onMouseButton(const SDL_MouseButtonEvent& b, bool down, Engine& engine);
     void onMouseMotion(const SDL_MouseMotionEvent& m, Engine& engine);

@@ -127,6 +127,34 @@ TEST(Script, TapInTouchModeUsesTheFirstTouch) {
     EXPECT_TRUE(launch.engine.input().touches().empty());
 }
 
+// Notes each moment the window's focus or minimised state reached the game.
+class WindowWatcher : public Component {
+    CF_COMPONENT(WindowWatcher)
+    std::vector<std::string> seen;
+    void onApplicationFocus(bool focused) override {
+        seen.push_back(std::to_string(time().frameCount) + (focused ? " focus" : " no focus"));
+    }
+    void onApplicationPause(bool minimised) override {
+        seen.push_back(std::to_string(time().frameCount) + (minimised ? " minimised" : " restored"));
+    }
+};
+
+TEST(Script, WindowLinesReachTheGameAsTheWindowsEventsDo) {
+    ScriptedLaunch launch;
+    auto* watcher = launch.engine.createObject("Window")->addComponent<WindowWatcher>();
+    ScriptRunner script(parseScript("at 0.05 focus lost\n"
+                                    "at 0.10 window minimise\n"
+                                    "at 0.15 window restore\n"
+                                    "at 0.15 focus gained\n"
+                                    "at 0.20 focus gained\n"  // no change, no call
+                                    "at 0.30 quit\n",
+                                    "t.script"));
+    launch.run(script);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"3 no focus", "6 minimised", "9 focus", "9 restored"}));
+    EXPECT_TRUE(launch.engine.input().windowFocused());
+    EXPECT_FALSE(launch.engine.input().windowMinimised());
+}
+
 TEST(Script, MissingTargetIsLoggedAndTheScriptGoesOn) {
     ScriptedLaunch launch;
     ScriptRunner script(parseScript("at 0 click Nowhere\nat 0.1 click Play\nat 0.2 quit\n", "t.script"));
@@ -169,10 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 1", "script t.script:1: expected a command after the time"},
         BadLine{"at 1 key", R"(script t.script:1: expected a key name after "key")"},
         BadLine{"at 1 jump", "script t.script:1: unknown command \"jump\" (expected key, keydown, keyup, mousedown, "
-                             "mousemove, mouseup, touch, click, tap, dump, screenshot or quit)"},
+                             "mousemove, mouseup, touch, focus, window, click, tap, dump, screenshot or quit)"},
         BadLine{"at 1 mousedown 3", R"(script t.script:1: expected X and Y in layout units after "mousedown")"},
         BadLine{"at 1 mousemove 3 up", R"(script t.script:1: expected a number for Y, found "up")"},
         BadLine{"at 1 touch wiggle", R"(script t.script:1: expected begin, move, end or cancel after "touch", found "wiggle")"},
+        BadLine{"at 1 focus", R"(script t.script:1: expected lost or gained after "focus")"},
+        BadLine{"at 1 window close", R"(script t.script:1: expected minimise or restore after "window", found "close")"},
+        BadLine{"at 1 focus lost now", R"(script t.script:1: unexpected "now" after "lost")"},
         BadLine{"at 1 quit now", R"(script t.script:1: unexpected "now" after "quit")"},
         BadLine{"at 1 dump", R"(script t.script:1: expected a file name after "dump")"}));
 

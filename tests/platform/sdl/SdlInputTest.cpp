@@ -2,24 +2,82 @@
 // bottom left, touches with phases, and the mouse standing in for a finger.
 #include <gtest/gtest.h>
 
+#include "platform/KeyNames.h"
 #include "platform/sdl/SdlInput.h"
 
 using namespace cf;
 
-TEST(KeyNames, KeysAreNamedAsTheGameAsksForThem) {
+TEST(KeyNames, KeysAreNamedByPositionAsTheGameAsksForThem) {
     struct Case {
-        SDL_Keycode key;
+        SDL_Scancode key;
         const char* name;
     };
     const Case cases[] = {
-        {SDLK_q, "q"},          {SDLK_w, "w"},          {SDLK_c, "c"},           {SDLK_p, "p"},
-        {SDLK_1, "1"},          {SDLK_ESCAPE, "escape"}, {SDLK_SPACE, "space"},   {SDLK_RETURN, "return"},
-        {SDLK_BACKSPACE, "backspace"}, {SDLK_TAB, "tab"}, {SDLK_F1, "f1"},        {SDLK_F12, "f12"},
-        {SDLK_UP, "up"},        {SDLK_LEFT, "left"},    {SDLK_LSHIFT, "left shift"}, {SDLK_RCTRL, "right ctrl"},
-        {SDLK_PAGEUP, "page up"}, {SDLK_PAGEDOWN, "page down"}, {SDLK_KP_1, "[1]"}, {SDLK_KP_PLUS, "[+]"},
-        {SDLK_KP_ENTER, "enter"}, {SDLK_AC_BACK, "escape"},
+        {SDL_SCANCODE_Q, "q"},          {SDL_SCANCODE_W, "w"},           {SDL_SCANCODE_C, "c"},
+        {SDL_SCANCODE_P, "p"},          {SDL_SCANCODE_1, "1"},           {SDL_SCANCODE_5, "5"},
+        {SDL_SCANCODE_ESCAPE, "escape"}, {SDL_SCANCODE_SPACE, "space"},  {SDL_SCANCODE_RETURN, "return"},
+        {SDL_SCANCODE_BACKSPACE, "backspace"}, {SDL_SCANCODE_TAB, "tab"}, {SDL_SCANCODE_F1, "f1"},
+        {SDL_SCANCODE_F12, "f12"},      {SDL_SCANCODE_UP, "up"},         {SDL_SCANCODE_LEFT, "left"},
+        {SDL_SCANCODE_LSHIFT, "left shift"}, {SDL_SCANCODE_RCTRL, "right ctrl"}, {SDL_SCANCODE_PAGEUP, "page up"},
+        {SDL_SCANCODE_PAGEDOWN, "page down"}, {SDL_SCANCODE_KP_1, "[1]"}, {SDL_SCANCODE_KP_PLUS, "[+]"},
+        {SDL_SCANCODE_KP_ENTER, "enter"}, {SDL_SCANCODE_AC_BACK, "escape"}, {SDL_SCANCODE_SEMICOLON, ";"},
     };
-    for (const auto& c : cases) EXPECT_EQ(keyName(c.key), c.name) << "keycode " << c.key;
+    for (const auto& c : cases) EXPECT_EQ(keyName(c.key), c.name) << "scancode " << c.key;
+    EXPECT_EQ(keyName(SDL_SCANCODE_AUDIOPLAY), "");
+    // Every name in the table comes back from its own position.
+    for (const KeyName& k : keyTable()) EXPECT_EQ(keyNameAt(keyNamed(k.name)->position), k.name);
+}
+
+namespace {
+// What a US layout prints: letters and digits, and the key's own name for
+// the rest.
+SDL_Keycode us(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return SDLK_a + (s - SDL_SCANCODE_A);
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return SDLK_1 + (s - SDL_SCANCODE_1);
+    if (s == SDL_SCANCODE_M) return SDLK_m;
+    return SDL_SCANCODE_TO_KEYCODE(s);
+}
+// What AZERTY (French) and QWERTZ (German) print on the keys the game uses;
+// every other key prints what a US layout does.
+SDL_Keycode azerty(SDL_Scancode s) {
+    switch (s) {
+        case SDL_SCANCODE_Q: return SDLK_a;
+        case SDL_SCANCODE_W: return SDLK_z;
+        case SDL_SCANCODE_A: return SDLK_q;
+        case SDL_SCANCODE_Z: return SDLK_w;
+        case SDL_SCANCODE_SEMICOLON: return SDLK_m;
+        case SDL_SCANCODE_M: return SDLK_COMMA;
+        case SDL_SCANCODE_1: return SDLK_AMPERSAND;
+        case SDL_SCANCODE_3: return SDLK_QUOTEDBL;
+        default: return us(s);
+    }
+}
+SDL_Keycode qwertz(SDL_Scancode s) {
+    switch (s) {
+        case SDL_SCANCODE_Y: return SDLK_z;
+        case SDL_SCANCODE_Z: return SDLK_y;
+        default: return us(s);
+    }
+}
+}  // namespace
+
+TEST(KeyNames, TheGridKeysStayAGridOnOtherLayoutsAndShowWhatTheyPrint) {
+    // The pad's keys, row by row as the cells: what each layout prints there.
+    const char* usKeys[] = {"q", "w", "e", "a", "s", "d", "z", "x", "c"};
+    const char* fr[] = {"a", "z", "e", "q", "s", "d", "w", "x", "c"};
+    const char* de[] = {"q", "w", "e", "a", "s", "d", "y", "x", "c"};
+    for (int cell = 0; cell < 9; ++cell) {
+        const KeyName* k = keyNamed(usKeys[cell]);
+        ASSERT_NE(k, nullptr) << usKeys[cell];
+        // Whatever the layout, the position is what the game reads.
+        EXPECT_EQ(keyName(SDL_Scancode(k->position)), usKeys[cell]);
+        EXPECT_EQ(keyLabel(usKeys[cell], azerty), fr[cell]) << "cell " << cell;
+        EXPECT_EQ(keyLabel(usKeys[cell], qwertz), de[cell]) << "cell " << cell;
+    }
+    EXPECT_EQ(keyLabel("1", azerty), "&");
+    EXPECT_EQ(keyLabel("3", azerty), "\"");
+    EXPECT_EQ(keyLabel("escape", azerty), "escape");
+    EXPECT_EQ(keyLabel("no such key", azerty), "no such key");
 }
 
 TEST(PointerPositions, SdlPixelsBecomeScreenPixelsFromTheBottomLeft) {
@@ -56,10 +114,13 @@ protected:
     SdlInput::Request last = SdlInput::Request::None;
 
     void send(SDL_Event ev) { last = input.handle(ev, engine); }
-    void key(SDL_Keycode k, bool down, Uint16 mod = 0, bool repeat = false) {
+    // A key at a position, printing `printed` (what a US layout prints
+    // there unless given).
+    void key(SDL_Scancode k, bool down, Uint16 mod = 0, bool repeat = false, SDL_Keycode printed = SDLK_UNKNOWN) {
         SDL_Event ev{};
         ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        ev.key.keysym.sym = k;
+        ev.key.keysym.scancode = k;
+        ev.key.keysym.sym = printed != SDLK_UNKNOWN ? printed : us(k);
         ev.key.keysym.mod = mod;
         ev.key.repeat = repeat;
         send(ev);
@@ -97,25 +158,25 @@ protected:
 }  // namespace
 
 TEST_F(SdlEvents, KeysGoDownAndUpOnceAndRepeatsAreIgnored) {
-    key(SDLK_q, true);
+    key(SDL_SCANCODE_Q, true);
     EXPECT_TRUE(in().getKeyDown("q"));
     nextFrame();
-    key(SDLK_q, true, 0, true);
+    key(SDL_SCANCODE_Q, true, 0, true);
     EXPECT_FALSE(in().getKeyDown("q"));
     EXPECT_TRUE(in().getKey("q"));
-    key(SDLK_q, false);
+    key(SDL_SCANCODE_Q, false);
     EXPECT_TRUE(in().getKeyUp("q"));
     EXPECT_FALSE(in().getKey("q"));
 }
 
 TEST_F(SdlEvents, FullscreenKeysGoToTheWindowNotTheGame) {
-    key(SDLK_F11, true);
+    key(SDL_SCANCODE_F11, true);
     EXPECT_EQ(last, SdlInput::Request::ToggleFullscreen);
     EXPECT_FALSE(in().getKeyDown("f11"));
-    key(SDLK_RETURN, true, KMOD_LALT);
+    key(SDL_SCANCODE_RETURN, true, KMOD_LALT);
     EXPECT_EQ(last, SdlInput::Request::ToggleFullscreen);
     EXPECT_FALSE(in().getKeyDown("return"));
-    key(SDLK_RETURN, true);
+    key(SDL_SCANCODE_RETURN, true);
     EXPECT_EQ(last, SdlInput::Request::None);
     EXPECT_TRUE(in().getKeyDown("return"));
 }

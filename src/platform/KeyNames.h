@@ -1,0 +1,24 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cf {
+
+// A key as the game names it. Keys are named by where they sit, not by what
+// they print: `position` is the key's USB keyboard usage code, and the name
+// is what a US layout prints there ("q" is the top-left letter key on every
+// layout), so key grids stay grids on AZERTY and QWERTZ alike.
+struct KeyName {
+    std::string_view name;
+    int position;
+};
+
+// Every key the game and its scripts can name, in one table.
+std::span<const KeyName> keyTable();
+// Null for a name the table does not hold.
+const KeyName* keyNamed(std::string_view name);
+// Empty for a position the game does not name.
+std::string_view keyNameAt(int position);
+
+}  // namespace cf
