@@ -40,10 +40,9 @@ void SqliteStoreSetInt(benchmark::State& state) {
 }
 BENCHMARK(SqliteStoreSetInt);
 
-// The baseline: one prepared INSERT OR REPLACE into the store's own table, on
-// a connection set up as the store sets up its own (WAL, synchronous=NORMAL,
-// the same busy timeout).
-void BareSqliteInsertOrReplace(benchmark::State& state) {
+// The baseline: one prepared upsert into the store's own table, on a
+// connection set up as the store sets up its own (WAL, synchronous=NORMAL).
+void BareSqliteUpsert(benchmark::State& state) {
     BenchDir dir;
     std::string message;
     cf::SqliteStore::open(dir.path(), message).reset();
@@ -55,7 +54,9 @@ void BareSqliteInsertOrReplace(benchmark::State& state) {
         sqlite3_busy_timeout(db, 2000) != SQLITE_OK ||
         sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) !=
             SQLITE_OK ||
-        sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL)",
+        sqlite3_prepare_v3(db,
+                           "INSERT INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL) "
+                           "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL",
                            -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr) != SQLITE_OK) {
         state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -72,7 +73,7 @@ void BareSqliteInsertOrReplace(benchmark::State& state) {
     sqlite3_finalize(insert);
     sqlite3_close(db);
 }
-BENCHMARK(BareSqliteInsertOrReplace);
+BENCHMARK(BareSqliteUpsert);
 
 } // namespace
 

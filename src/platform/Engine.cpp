@@ -598,6 +598,8 @@ void Engine::frame(double unscaledDelta) {
     runAnimators();
     // 6. Destruction and scene changes.
     endOfFrame();
+    // Settings changes that met another program's lock.
+    store_->retryWaitingWrites();
     // 7. Draw.
     if (backend_) backend_->draw(*this);
     if (hook_) hook_->afterDraw(*this);

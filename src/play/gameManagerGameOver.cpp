@@ -69,7 +69,8 @@ void gameManager::lose() {
     if (record < points) {
         playServices::uploadScore(engine(), points);
         record = points;
-        engine().store().setInt(kRecordKey, record);
+        // Another running copy of the game may have stored a greater one since.
+        engine().store().setIntIfGreater(kRecordKey, record);
     }
     setText(tx_record, "RECORD: " + std::to_string(record));
     startSequence(setPointText(points, scoredPoints, kCountUpDelay));

@@ -91,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RunEnd{"ANegativeRecord", 0, 1, {-4, {}}, 0, "+0", 0, 0}),
     [](const testing::TestParamInfo<RunEnd>& i) { return std::string(i.param.name); });
 
+TEST(GameOver, ARecordStoredMeanwhileByAnotherCopyOfTheGameIsNotLowered) {
+    PlayScene s = runAt(1, {2, {}});
+    gameManager& gm = s.gm();
+    s.frames(1);
+    s.engine.store().setInt("record", 50);  // the other copy's run ended first
+    gm.points = 7;
+    gm.lose();
+    EXPECT_EQ(gm.record, 7);
+    EXPECT_EQ(s.engine.store().getInt("record"), 50);
+}
+
 TEST(GameOver, ComesOncePerRun) {
     PlayScene s = runAt(2, {});
     gameManager& gm = s.gm();

@@ -67,7 +67,9 @@ json dumpState(Engine& engine) {
 }
 
 bool writeDump(Engine& engine, const std::string& path, std::string& error) {
-    std::string text = dumpState(engine).dump(2) + "\n";
+    // A stored text need not be UTF-8 (another program may have written it);
+    // its bad bytes are shown as U+FFFD rather than failing the dump.
+    std::string text = dumpState(engine).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out << text;
     if (!out) {

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace cf {
@@ -14,21 +13,17 @@ namespace cf {
 // a change reached the store at once.
 class MemoryStore final : public SettingsStore {
 public:
-    int getInt(const std::string& key) const override;
-    std::string getString(const std::string& key) const override;
-    void setInt(const std::string& key, int value) override;
-    void setString(const std::string& key, const std::string& value) override;
-    bool hasKey(const std::string& key) const override;
-    void deleteKey(const std::string& key) override;
-    std::map<std::string, int> allInts() const override;
-    std::map<std::string, std::string> allStrings() const override;
-
-    // Keys in the order of every setInt, setString and deleteKey call.
+    // Keys in the order of every call that writes or deletes.
     const std::vector<std::string>& writtenKeys() const { return writtenKeys_; }
     void clearWrittenKeys() { writtenKeys_.clear(); }
 
+protected:
+    StoredValue read(const std::string& key) const override;
+    std::map<std::string, StoredValue> readAll() const override { return values_; }
+    StoredValue apply(StoreWrite write) override;
+
 private:
-    std::map<std::string, std::variant<int, std::string>> values_;
+    std::map<std::string, StoredValue> values_;
     std::vector<std::string> writtenKeys_;
 };
 

@@ -35,6 +35,10 @@ int SqliteStatement::Run::step() {
     return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE;
 }
 
+int SqliteStatement::Run::columnType(int column) const {
+    return statement_ ? sqlite3_column_type(statement_, column) : SQLITE_NULL;
+}
+
 std::int64_t SqliteStatement::Run::columnInt(int column) const {
     return statement_ ? sqlite3_column_int64(statement_, column) : 0;
 }

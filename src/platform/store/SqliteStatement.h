@@ -24,6 +24,8 @@ public:
         Run& bind(int index, std::int64_t value);
         // SQLITE_ROW, SQLITE_DONE or an error code.
         int step();
+        // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_NULL, ...
+        int columnType(int column) const;
         std::int64_t columnInt(int column) const;
         std::string columnText(int column) const;
 

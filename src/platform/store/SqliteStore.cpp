@@ -2,388 +2,225 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <limits>
-#include <optional>
-#include <system_error>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace cf {
 
 namespace {
 
-constexpr int schemaVersion = 1;
-// Long enough to wait out another running copy of the game writing a value.
-constexpr int busyTimeoutMs = 2000;
+// How long a change waits for another program's lock before it is kept in
+// memory to be written later: well inside one frame.
+constexpr int writeBusyTimeoutMs = 4;
+// On closing, waiting changes get one last, longer chance.
+constexpr int closingBusyTimeoutMs = 2000;
+// A lock held longer than this is worth telling the player about.
+constexpr auto lockWorthTelling = std::chrono::seconds(1);
 
-// Both tables are created in one transaction, so a store either has the
-// version row or was never finished. A zero-byte or foreign file has no
-// version row and is recognised by that.
-std::string createSchemaSql() {
-    return "BEGIN IMMEDIATE;"
-           "CREATE TABLE IF NOT EXISTS meta("
-           " name TEXT PRIMARY KEY NOT NULL,"
-           " value INTEGER NOT NULL);"
-           "INSERT OR IGNORE INTO meta(name, value) VALUES('schema_version', " +
-           std::to_string(schemaVersion) +
-           ");"
-           // Exactly one of the two value columns is set: the kind of the key.
-           "CREATE TABLE IF NOT EXISTS settings("
-           " key TEXT PRIMARY KEY NOT NULL,"
-           " int_value INTEGER,"
-           " text_value TEXT,"
-           " CHECK ((int_value IS NULL) <> (text_value IS NULL)));"
-           "COMMIT;";
-}
-
-constexpr const char* memoryOnly = "settings are kept in memory only and will not be saved";
-
-std::string quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
-}
-
-bool pathExists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-fs::path withSuffix(const fs::path& path, const std::string& suffix) {
-    fs::path result = path;
-    result += suffix;
-    return result;
-}
-
-// Check reports span several lines and paths may hold anything; the
-// message is shown as one line.
-std::string singleLine(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    return text;
-}
-
-// A number that does not fit was not written by us: it reads as unset.
 bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-std::string localTimestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+bool isLockedOut(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
-// The result of looking at a settings file that is already there.
-struct Inspection {
-    enum class Verdict {
-        Good,        // ours and sound: `db` is ready to use
-        Bad,         // damaged or not ours: move it aside
-        Unavailable  // sound as far as we know, but held by someone else: leave it alone
-    };
-    Verdict verdict;
-    sqlite3* db = nullptr;
-    std::string reason;
-};
-
-std::string describeFailure(sqlite3* db, int rc) {
-    switch (rc & 0xff) {
-    case SQLITE_NOTADB: return "is not a database";
-    case SQLITE_CORRUPT: return std::string("is corrupt (") + sqlite3_errmsg(db) + ")";
-    default: return std::string("could not be read (") + sqlite3_errmsg(db) + ")";
+// A number that does not fit in an int, or a value of a type we never
+// write, was not written by us: it reads as unset.
+StoredValue decode(const SqliteStatement::Run& run, int intColumn) {
+    if (run.columnType(intColumn) == SQLITE_INTEGER) {
+        const std::int64_t value = run.columnInt(intColumn);
+        if (fitsInt(value)) return static_cast<int>(value);
+        return std::nullopt;
     }
+    if (run.columnType(intColumn + 1) == SQLITE_TEXT) return run.columnText(intColumn + 1);
+    return std::nullopt;
 }
 
-Inspection::Verdict verdictFor(int rc) {
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM: return Inspection::Verdict::Unavailable;
-    default: return Inspection::Verdict::Bad;
-    }
-}
-
-Inspection failed(sqlite3* db, int rc, std::string reason) {
-    sqlite3_close_v2(db);
-    return {verdictFor(rc), nullptr, std::move(reason)};
-}
-
-Inspection rejected(sqlite3* db, std::string reason) {
-    sqlite3_close_v2(db);
-    return {Inspection::Verdict::Bad, nullptr, std::move(reason)};
-}
-
-// Checks an existing file before anything writes to it, so that a bad file
-// is moved aside exactly as it was found.
-Inspection inspect(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
-        return {Inspection::Verdict::Bad, nullptr, "is an empty file (0 bytes)"};
-
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) return failed(db, rc, std::string("could not be opened (") + sqlite3_errstr(rc) + ")");
-    // Closing the last connection would otherwise fold a journal into a file
-    // that we may be about to keep aside as evidence.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    if (sqlite3_db_readonly(db, "main") == 1) return rejected(db, "could not be opened for writing");
-
-    {
-        SqliteStatement check;
-        rc = check.prepare(db, "PRAGMA quick_check(1)");
-        if (rc != SQLITE_OK) return failed(db, rc, describeFailure(db, rc));
-        auto run = check.run();
-        rc = run.step();
-        if (rc != SQLITE_ROW) return failed(db, rc, describeFailure(db, rc));
-        std::string result = run.columnText(0);
-        if (result != "ok") return rejected(db, "is corrupt (" + result + ")");
-    }
-    {
-        SqliteStatement version;
-        rc = version.prepare(db, "SELECT value FROM meta WHERE name = 'schema_version'");
-        if (rc != SQLITE_OK) {
-            if ((rc & 0xff) == SQLITE_ERROR) return rejected(db, "is not a settings database (no version row)");
-            return failed(db, rc, describeFailure(db, rc));
-        }
-        auto run = version.run();
-        rc = run.step();
-        if (rc == SQLITE_DONE) return rejected(db, "is not a settings database (no version row)");
-        if (rc != SQLITE_ROW) return failed(db, rc, describeFailure(db, rc));
-        std::int64_t found = run.columnInt(0);
-        if (found != schemaVersion)
-            return rejected(db, "has settings version " + std::to_string(found) + ", this game reads version " +
-                                    std::to_string(schemaVersion));
-    }
-    return {Inspection::Verdict::Good, db, {}};
-}
-
-// Moves the bad file and its journal files to one timestamped name beside
-// it, so that the set can still be opened together later. Either all of them
-// move or none does: a journal left behind would be replayed into the new
-// file, and a half-moved set would be hard to put back together.
-std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
-    const std::string base = ".bad-" + localTimestamp();
-    const char* const suffixes[] = {"-wal", "-shm", ""};
-    auto taken = [&](const fs::path& target) {
-        for (const char* suffix : suffixes)
-            if (pathExists(withSuffix(target, suffix))) return true;
-        return false;
-    };
-    fs::path target = withSuffix(file, base);
-    for (int n = 2; taken(target); ++n) target = withSuffix(file, base + "-" + std::to_string(n));
-
-    std::vector<const char*> moved;
-    for (const char* suffix : suffixes) {
-        const fs::path from = withSuffix(file, suffix);
-        if (*suffix && !pathExists(from)) continue;
-        std::error_code ec;
-        fs::rename(from, withSuffix(target, suffix), ec);
-        if (ec) {
-            error = quoted(from) + " could not be renamed: " + ec.message();
-            for (const char* done : moved) fs::rename(withSuffix(target, done), withSuffix(file, done), ec);
-            return std::nullopt;
-        }
-        moved.push_back(suffix);
-    }
-    return target;
-}
-
-int applyConnectionSettings(sqlite3* db) {
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    // WAL keeps each commit to one append; NORMAL can lose the last commits
-    // only on power loss, never on a crash of the game.
-    int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    return sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-}
-
-int createSchema(sqlite3* db) {
-    int rc = sqlite3_exec(db, createSchemaSql().c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db))
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return rc;
-}
+// The int column as the game reads it, in SQL: a value of another type or
+// out of range holds no int.
+const std::string holdsInt = "(typeof(int_value) = 'integer' AND int_value BETWEEN -2147483648 AND 2147483647)";
+const std::string insertInt = "INSERT INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL) ";
 
 } // namespace
 
-void SqliteStore::CloseConnection::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
+SqliteStore::SqliteStore(OpenedSettings opened)
+    : db_(std::move(opened.db)), file_(std::move(opened.file)), persistent_(opened.persistent) {}
+
+SqliteStore::~SqliteStore() {
+    if (waiting_.empty()) return;
+    writeWaiting(closingBusyTimeoutMs);
+    if (!waiting_.empty())
+        std::fprintf(stderr, "Settings: %zu change(s) could not be saved: the settings file stayed locked\n",
+                     waiting_.size());
 }
 
-SqliteStore::SqliteStore(Connection db, fs::path file)
-    : db_(std::move(db)), file_(std::move(file)), persistent_(!file_.empty()) {}
-
-int SqliteStore::prepareAll(SqliteStore& store) {
-    sqlite3* db = store.db_.get();
-    const std::pair<SqliteStatement*, const char*> statements[] = {
-        {&store.selectInt_, "SELECT int_value FROM settings WHERE key = ?1 AND int_value IS NOT NULL"},
-        {&store.selectString_, "SELECT text_value FROM settings WHERE key = ?1 AND text_value IS NOT NULL"},
-        {&store.upsertInt_, "INSERT OR REPLACE INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL)"},
-        {&store.upsertString_, "INSERT OR REPLACE INTO settings(key, int_value, text_value) VALUES(?1, NULL, ?2)"},
-        {&store.selectKey_, "SELECT 1 FROM settings WHERE key = ?1"},
-        {&store.deleteKey_, "DELETE FROM settings WHERE key = ?1"},
-        {&store.selectAllInts_, "SELECT key, int_value FROM settings WHERE int_value IS NOT NULL"},
-        {&store.selectAllStrings_, "SELECT key, text_value FROM settings WHERE text_value IS NOT NULL"},
+int SqliteStore::prepareAll() {
+    sqlite3* db = db_.get();
+    if (!db) return SQLITE_NOMEM;
+    const std::string statementsSql[] = {
+        "SELECT int_value, text_value FROM settings WHERE key = ?1",
+        "SELECT key, int_value, text_value FROM settings",
+        insertInt + "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL",
+        "INSERT INTO settings(key, int_value, text_value) VALUES(?1, NULL, ?2) "
+        "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = excluded.text_value",
+        // The sum is taken from what the file holds at that moment, so no
+        // other copy's addition in between is lost.
+        insertInt + "ON CONFLICT(key) DO UPDATE SET int_value = MIN(MAX(CASE WHEN " + holdsInt +
+            " THEN int_value ELSE 0 END + excluded.int_value, -2147483648), 2147483647), text_value = NULL "
+            "RETURNING int_value",
+        insertInt + "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL WHERE NOT (" +
+            holdsInt + " AND int_value >= excluded.int_value) RETURNING int_value",
+        "DELETE FROM settings WHERE key = ?1",
     };
-    for (const auto& [statement, sql] : statements) {
-        int rc = statement->prepare(db, sql);
+    SqliteStatement* statements[] = {&selectValue_, &selectAll_, &setInt_, &setString_,
+                                     &addInt_,      &raiseInt_,  &deleteKey_};
+    for (std::size_t i = 0; i < std::size(statements); ++i) {
+        int rc = statements[i]->prepare(db, statementsSql[i].c_str());
         if (rc != SQLITE_OK) return rc;
     }
+    setBusyTimeout(writeBusyTimeoutMs);
     return SQLITE_OK;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::make(Connection db, fs::path file) {
-    std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), std::move(file)));
-    if (prepareAll(*store) != SQLITE_OK) return nullptr;
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& dataDir, std::string& message) {
+    OpenedSettings opened = openSettingsFile(dataDir);
+    message = opened.message;
+    std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(opened)));
+    if (store->prepareAll() == SQLITE_OK) return store;
+    message = "Settings file \"" + store->file_.string() +
+              "\" could not be used (its statements could not be prepared): settings are kept in memory only "
+              "and will not be saved.";
+    store.reset(new SqliteStore({settingsInMemory(), {}, false, {}}));
+    // Out of memory even for a handful of rows: the waiting changes alone
+    // still keep what the game writes for this launch.
+    store->prepareAll();
     return store;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::inMemory() {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Connection db(raw);
-    if (rc == SQLITE_OK && createSchema(db.get()) == SQLITE_OK)
-        if (auto store = make(std::move(db), {})) return store;
-    // Out of memory even for a handful of rows: an empty store that keeps
-    // nothing still lets the game run.
-    return std::unique_ptr<SqliteStore>(new SqliteStore(Connection(), {}));
+void SqliteStore::setBusyTimeout(int ms) {
+    if (ms == busyTimeoutMs_ || !db_) return;
+    sqlite3_busy_timeout(db_.get(), ms);
+    busyTimeoutMs_ = ms;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& dataDir, std::string& message) {
-    message.clear();
-    std::unique_ptr<SqliteStore> store = openOrFallBack(dataDir, message);
-    message = singleLine(message);
-    return store;
-}
-
-std::unique_ptr<SqliteStore> SqliteStore::openOrFallBack(const fs::path& dataDir, std::string& message) {
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec) {
-        message = "Settings folder " + quoted(dataDir) + " could not be created (" + ec.message() + "): " +
-                  memoryOnly + ".";
-        return inMemory();
+StoredValue SqliteStore::read(const std::string& key) const {
+    StoredValue value;
+    {
+        auto run = selectValue_.run();
+        run.bind(1, key);
+        if (run.step() == SQLITE_ROW) value = decode(run, 0);
     }
+    for (const StoreWrite& write : waiting_)
+        if (write.key == key) value = applied(value, write);
+    return value;
+}
 
-    const fs::path file = dataDir / fileName;
-    const std::string name = "Settings file " + quoted(file);
-    std::string movedNote;  // what happened to a bad file, when one was found
-    if (pathExists(file)) {
-        Inspection found = inspect(file);
-        if (found.verdict == Inspection::Verdict::Good) {
-            // The tables are checked by preparing against them, still before
-            // anything is written.
-            if (auto store = make(Connection(found.db), file)) {
-                sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-                // Should another copy hold the file just now, the journal mode
-                // stays as it is; every mode keeps each commit atomic.
-                applyConnectionSettings(store->db_.get());
-                return store;
-            }
-            found.reason = "is not a settings database (unknown table layout)";
-            found.verdict = Inspection::Verdict::Bad;
+std::map<std::string, StoredValue> SqliteStore::readAll() const {
+    std::map<std::string, StoredValue> values;
+    {
+        auto run = selectAll_.run();
+        while (run.step() == SQLITE_ROW)
+            if (StoredValue value = decode(run, 1)) values.emplace(run.columnText(0), std::move(value));
+    }
+    for (const StoreWrite& write : waiting_) {
+        auto found = values.find(write.key);
+        StoredValue after = applied(found == values.end() ? std::nullopt : found->second, write);
+        if (after) values[write.key] = std::move(after);
+        else values.erase(write.key);
+    }
+    return values;
+}
+
+int SqliteStore::execute(const StoreWrite& write, StoredValue& after) {
+    using Kind = StoreWrite::Kind;
+    const SqliteStatement* statement = nullptr;
+    switch (write.kind) {
+    case Kind::SetInt: statement = &setInt_; break;
+    case Kind::SetString: statement = &setString_; break;
+    case Kind::AddInt: statement = &addInt_; break;
+    case Kind::RaiseInt: statement = &raiseInt_; break;
+    case Kind::Delete: statement = &deleteKey_; break;
+    }
+    bool changed = true;
+    int rc;
+    {
+        auto run = statement->run();
+        run.bind(1, write.key);
+        if (write.kind == Kind::SetString) run.bind(2, write.text);
+        else if (write.kind != Kind::Delete) run.bind(2, std::int64_t{write.number});
+        // Each change is one autocommit statement: once it is done, it is committed.
+        rc = run.step();
+        if (rc == SQLITE_ROW) {
+            after = static_cast<int>(run.columnInt(0));
+            rc = run.step();
+        } else if (rc == SQLITE_DONE && write.kind == Kind::RaiseInt) {
+            changed = false;  // the file holds a greater value
+        } else if (rc == SQLITE_DONE) {
+            after = applied(std::nullopt, write);
         }
-        if (found.verdict == Inspection::Verdict::Unavailable) {
-            message = name + " " + found.reason + "; it was left untouched, and " + memoryOnly + ".";
-            return inMemory();
+    }
+    if (rc == SQLITE_DONE && !changed) {
+        auto run = selectValue_.run();
+        run.bind(1, write.key);
+        after = run.step() == SQLITE_ROW ? decode(run, 0) : std::nullopt;
+    }
+    return rc;
+}
+
+void SqliteStore::report(const char* what, const StoreWrite& write, int rc) const {
+    std::fprintf(stderr, "Settings: %s \"%s\" (%s); the change is kept and will be tried again\n", what,
+                 write.key.c_str(), db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc));
+}
+
+StoredValue SqliteStore::apply(StoreWrite write) {
+    using Kind = StoreWrite::Kind;
+    if (waiting_.empty()) {
+        StoredValue after;
+        setBusyTimeout(writeBusyTimeoutMs);
+        const int rc = execute(write, after);
+        if (rc == SQLITE_DONE) return after;
+        waitingSince_ = std::chrono::steady_clock::now();
+        if (!isLockedOut(rc)) {
+            report("could not save", write, rc);
+            toldOfWaiting_ = true;
         }
-        std::string error;
-        std::optional<fs::path> movedTo = moveAside(file, error);
-        if (!movedTo) {
-            message = name + " " + found.reason + " and could not be moved aside (" + error +
-                      "); it was left untouched, and " + memoryOnly + ".";
-            return inMemory();
-        }
-        movedNote = name + " " + found.reason + "; it was moved to " + quoted(*movedTo);
     }
+    StoredValue after = applied(read(write.key), write);
+    // A plain set or a delete makes earlier waiting changes of its key moot;
+    // additions and raises combine with what the file holds and stay.
+    if (write.kind == Kind::SetInt || write.kind == Kind::SetString || write.kind == Kind::Delete)
+        std::erase_if(waiting_, [&](const StoreWrite& w) { return w.key == write.key; });
+    const bool wasWaiting = !waiting_.empty();
+    waiting_.push_back(std::move(write));
+    if (wasWaiting) writeWaiting(0);
+    return after;
+}
 
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Connection db(raw);
-    if (rc == SQLITE_OK) rc = applyConnectionSettings(db.get());
-    if (rc == SQLITE_OK) rc = createSchema(db.get());
-    std::string why;
-    if (rc != SQLITE_OK) {
-        why = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
-    } else if (auto store = make(std::move(db), file)) {
-        if (!movedNote.empty()) message = movedNote + " and new empty settings were started.";
-        return store;
-    } else {
-        why = "its tables could not be prepared";
+void SqliteStore::writeWaiting(int busyTimeoutMs) {
+    setBusyTimeout(busyTimeoutMs);
+    while (!waiting_.empty()) {
+        StoredValue after;
+        const int rc = execute(waiting_.front(), after);
+        if (rc != SQLITE_DONE) break;
+        waiting_.pop_front();
     }
-    if (movedNote.empty())
-        message = name + " could not be created (" + why + "): " + memoryOnly + ".";
-    else
-        message = movedNote + ", but a new one could not be created (" + why + "): " + memoryOnly + ".";
-    return inMemory();
-}
-
-int SqliteStore::getInt(const std::string& key) const {
-    auto run = selectInt_.run();
-    run.bind(1, key);
-    if (run.step() != SQLITE_ROW) return 0;
-    std::int64_t value = run.columnInt(0);
-    return fitsInt(value) ? static_cast<int>(value) : 0;
-}
-
-std::string SqliteStore::getString(const std::string& key) const {
-    auto run = selectString_.run();
-    run.bind(1, key);
-    if (run.step() != SQLITE_ROW) return {};
-    return run.columnText(0);
-}
-
-bool SqliteStore::hasKey(const std::string& key) const {
-    auto run = selectKey_.run();
-    run.bind(1, key);
-    return run.step() == SQLITE_ROW;
-}
-
-// Each change is one autocommit statement: when it returns, it is committed.
-void SqliteStore::commit(SqliteStatement::Run& run, const char* action, const std::string& key) {
-    if (run.step() == SQLITE_DONE) return;
-    std::fprintf(stderr, "Settings: could not %s \"%s\" (%s)\n", action, key.c_str(),
-                 db_ ? sqlite3_errmsg(db_.get()) : "no settings store");
-}
-
-void SqliteStore::setInt(const std::string& key, int value) {
-    auto run = upsertInt_.run();
-    run.bind(1, key).bind(2, std::int64_t{value});
-    commit(run, "save", key);
-}
-
-void SqliteStore::setString(const std::string& key, const std::string& value) {
-    auto run = upsertString_.run();
-    run.bind(1, key).bind(2, value);
-    commit(run, "save", key);
-}
-
-void SqliteStore::deleteKey(const std::string& key) {
-    auto run = deleteKey_.run();
-    run.bind(1, key);
-    commit(run, "delete", key);
-}
-
-std::map<std::string, int> SqliteStore::allInts() const {
-    std::map<std::string, int> result;
-    auto run = selectAllInts_.run();
-    while (run.step() == SQLITE_ROW) {
-        std::int64_t value = run.columnInt(1);
-        if (fitsInt(value)) result.emplace(run.columnText(0), static_cast<int>(value));
+    setBusyTimeout(writeBusyTimeoutMs);
+    if (waiting_.empty()) {
+        if (toldOfWaiting_) std::fprintf(stderr, "Settings: the waiting changes were saved\n");
+        toldOfWaiting_ = false;
+    } else if (!toldOfWaiting_ && std::chrono::steady_clock::now() - waitingSince_ >= lockWorthTelling) {
+        std::fprintf(stderr,
+                     "Settings: the settings file is locked by another program; %zu change(s) wait in memory and "
+                     "will be saved when it is free\n",
+                     waiting_.size());
+        toldOfWaiting_ = true;
     }
-    return result;
 }
 
-std::map<std::string, std::string> SqliteStore::allStrings() const {
-    std::map<std::string, std::string> result;
-    auto run = selectAllStrings_.run();
-    while (run.step() == SQLITE_ROW) result.emplace(run.columnText(0), run.columnText(1));
-    return result;
+void SqliteStore::retryWaitingWrites() {
+    if (!waiting_.empty()) writeWaiting(0);
 }
 
 } // namespace cf

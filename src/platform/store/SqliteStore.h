@@ -1,69 +1,74 @@
 #pragma once
 
+#include "platform/store/SettingsFile.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteStatement.h"
+#include "platform/store/StoreWrite.h"
 
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-struct sqlite3;
-
 namespace cf {
 
-// Settings in one SQLite file in the data folder. Every set is its own
-// committed transaction, so a crash right after a set keeps the value.
-// A file that is damaged or not ours is moved aside (never deleted) and a
-// fresh store starts; when no file can be written at all, the store lives in
-// memory for this launch.
+// Settings in one SQLite file in the data folder. Every change is its own
+// committed statement, so a crash right after it keeps the value. A change
+// never stalls a frame: when another program holds the file's lock, the
+// change waits in memory (reads already see it) and is written as soon as
+// the lock is free, at the latest when the store closes.
 class SqliteStore final : public SettingsStore {
 public:
-    static constexpr const char* fileName = "settings.sqlite";
+    static constexpr const char* fileName = settingsFileName;
 
     // Never returns null. `message` is left empty when the store opened as
     // expected; otherwise it holds one line saying what happened to the file.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& dataDir, std::string& message);
+    ~SqliteStore() override;
 
-    int getInt(const std::string& key) const override;
-    std::string getString(const std::string& key) const override;
-    void setInt(const std::string& key, int value) override;
-    void setString(const std::string& key, const std::string& value) override;
-    bool hasKey(const std::string& key) const override;
-    void deleteKey(const std::string& key) override;
-    std::map<std::string, int> allInts() const override;
-    std::map<std::string, std::string> allStrings() const override;
+    void retryWaitingWrites() override;
 
-    // False for the in-memory fallback: nothing written now outlives the launch.
+    // False when nothing written now outlives the launch (no file could be
+    // had, or the file may not be written).
     bool isPersistent() const { return persistent_; }
-    // The database file; empty for the in-memory fallback.
+    // The database file; empty when none was found or made.
     const std::filesystem::path& file() const { return file_; }
+    // Changes still waiting for another program's lock.
+    std::size_t waitingWrites() const { return waiting_.size(); }
+
+protected:
+    StoredValue read(const std::string& key) const override;
+    std::map<std::string, StoredValue> readAll() const override;
+    StoredValue apply(StoreWrite write) override;
 
 private:
-    struct CloseConnection {
-        void operator()(sqlite3* db) const;
-    };
-    using Connection = std::unique_ptr<sqlite3, CloseConnection>;
-
-    SqliteStore(Connection db, std::filesystem::path file);
-    static std::unique_ptr<SqliteStore> openOrFallBack(const std::filesystem::path& dataDir, std::string& message);
-    static int prepareAll(SqliteStore& store);
-    static std::unique_ptr<SqliteStore> inMemory();
-    static std::unique_ptr<SqliteStore> make(Connection db, std::filesystem::path file);
-    void commit(SqliteStatement::Run& run, const char* action, const std::string& key);
+    explicit SqliteStore(OpenedSettings opened);
+    int prepareAll();
+    // Runs one change against the file; `after` gets what the key then holds.
+    int execute(const StoreWrite& write, StoredValue& after);
+    // Writes waiting changes in order until one meets the lock again.
+    void writeWaiting(int busyTimeoutMs);
+    void setBusyTimeout(int ms);
+    void report(const char* what, const StoreWrite& write, int rc) const;
 
     // The connection is declared first so that the statements are finalized
     // before it closes.
-    Connection db_;
+    SqliteConnection db_;
     std::filesystem::path file_;
     bool persistent_;
-    SqliteStatement selectInt_;
-    SqliteStatement selectString_;
-    SqliteStatement upsertInt_;
-    SqliteStatement upsertString_;
-    SqliteStatement selectKey_;
+    int busyTimeoutMs_ = -1;
+    SqliteStatement selectValue_;
+    SqliteStatement selectAll_;
+    SqliteStatement setInt_;
+    SqliteStatement setString_;
+    SqliteStatement addInt_;
+    SqliteStatement raiseInt_;
     SqliteStatement deleteKey_;
-    SqliteStatement selectAllInts_;
-    SqliteStatement selectAllStrings_;
+
+    std::deque<StoreWrite> waiting_;
+    std::chrono::steady_clock::time_point waitingSince_;
+    bool toldOfWaiting_ = false;
 };
 
 } // namespace cf

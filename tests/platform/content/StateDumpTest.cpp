@@ -1,6 +1,9 @@
 // The state dump of a launch built in code: what a bug report would carry.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "TestComponents.h"
 #include "platform/Engine.h"
 #include "platform/content/StateDump.h"
@@ -51,4 +54,19 @@ TEST(StateDump, WritesAFileOrSaysWhyNot) {
     std::string error;
     EXPECT_FALSE(writeDump(e, "/nonexistent-dir/state.json", error));
     EXPECT_EQ(error, "cannot write /nonexistent-dir/state.json");
+}
+
+TEST(StateDump, AStoredTextThatIsNotUtf8IsWrittenReplacedNotFatal) {
+    Engine e;
+    e.store().setString("music", "y\xC3(s\xFF");  // a stray byte, as another program might leave
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "cubefill-bad-text-dump.json";
+    std::string error;
+    ASSERT_TRUE(writeDump(e, file.string(), error)) << error;
+    std::ifstream in(file);
+    const json d = json::parse(in);
+    EXPECT_EQ(d["store"]["strings"]["music"], "y\xEF\xBF\xBD(s\xEF\xBF\xBD");
+    // The game reads such a value as missing.
+    EXPECT_EQ(e.store().getString("music"), "");
+    EXPECT_FALSE(e.store().hasKey("music"));
+    std::filesystem::remove(file);
 }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cf {
@@ -45,7 +46,7 @@ protected:
 };
 
 struct Step {
-    enum Kind { SetInt, SetString, Delete } kind;
+    enum Kind { SetInt, SetString, Delete, Add, Raise } kind;
     int number = 0;
     std::string text = {};
 };
@@ -74,27 +75,44 @@ const KindCase kindCases[] = {
     {"deleted string", {{Step::SetString, 0, "x"}, {Step::Delete}}, 0, "", false},
     {"deleting a missing key", {{Step::Delete}}, 0, "", false},
     {"set again after delete", {{Step::SetInt, 3}, {Step::Delete}, {Step::SetString, 0, "back"}}, 0, "back", true},
+    {"add to a missing key", {{Step::Add, 5}}, 5, "", true},
+    {"add to an int", {{Step::SetInt, 5}, {Step::Add, -7}}, -2, "", true},
+    {"add to a string counts from 0", {{Step::SetString, 0, "9"}, {Step::Add, 2}}, 2, "", true},
+    {"add stops at the top", {{Step::SetInt, INT_MAX - 1}, {Step::Add, 5}}, INT_MAX, "", true},
+    {"add stops at the bottom", {{Step::SetInt, INT_MIN + 1}, {Step::Add, -5}}, INT_MIN, "", true},
+    {"raise a missing key", {{Step::Raise, -3}}, -3, "", true},
+    {"raise to a greater value", {{Step::SetInt, 5}, {Step::Raise, 8}}, 8, "", true},
+    {"a lower value does not raise", {{Step::SetInt, 5}, {Step::Raise, 2}}, 5, "", true},
+    {"an equal value does not raise", {{Step::SetInt, 5}, {Step::Raise, 5}}, 5, "", true},
+    {"raise replaces a string", {{Step::SetString, 0, "99"}, {Step::Raise, 1}}, 1, "", true},
 };
 
 TEST_P(SettingsStoreKinds, OneKindPerKey) {
     for (const KindCase& c : kindCases) {
         SCOPED_TRACE(c.name);
         const std::string key = std::string("key ") + c.name;
+        std::optional<int> returned;
         for (const Step& step : c.steps) {
             switch (step.kind) {
             case Step::SetInt: store->setInt(key, step.number); break;
             case Step::SetString: store->setString(key, step.text); break;
             case Step::Delete: store->deleteKey(key); break;
+            // Both give back what is then stored.
+            case Step::Add: returned = store->addInt(key, step.number); break;
+            case Step::Raise: returned = store->setIntIfGreater(key, step.number); break;
             }
         }
         EXPECT_EQ(store->getInt(key), c.expectedInt);
+        if (returned) {
+            EXPECT_EQ(*returned, c.expectedInt);
+        }
         EXPECT_EQ(store->getString(key), c.expectedString);
         EXPECT_EQ(store->hasKey(key), c.expectedPresent);
 
         // The dump lists the key once, under its kind.
         const auto ints = store->allInts();
         const auto strings = store->allStrings();
-        const bool isInt = c.expectedPresent && !c.steps.empty() && c.steps.back().kind == Step::SetInt;
+        const bool isInt = c.expectedPresent && !c.steps.empty() && c.steps.back().kind != Step::SetString;
         const bool isString = c.expectedPresent && !c.steps.empty() && c.steps.back().kind == Step::SetString;
         EXPECT_EQ(ints.count(key), isInt ? 1u : 0u);
         EXPECT_EQ(strings.count(key), isString ? 1u : 0u);

@@ -1,15 +1,19 @@
 #include "TempDir.h"
 
+#include "platform/Engine.h"
 #include "platform/store/SqliteStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <csignal>
 #include <functional>
-#include <cctype>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -46,9 +50,10 @@ protected:
     }
 
     // Files that were moved aside, without their journal companions.
-    std::vector<fs::path> badFiles() const {
+    std::vector<fs::path> badFiles() const { return badFilesIn(dir.path()); }
+    static std::vector<fs::path> badFilesIn(const fs::path& folder) {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir.path()))
+        for (const auto& entry : fs::directory_iterator(folder))
             if (isBadFileName(entry.path().filename().string())) found.push_back(entry.path());
         std::sort(found.begin(), found.end());
         return found;
@@ -60,6 +65,32 @@ protected:
         ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
+    }
+
+    // Another program holding the file's write lock, as a second copy of the
+    // game does in the middle of a write.
+    sqlite3* lockForWriting() const {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        return db;
+    }
+    static void unlock(sqlite3* db) {
+        EXPECT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    // What the file holds under `key`, read behind the store's back.
+    std::int64_t intInFile(const std::string& key) const {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT int_value FROM settings WHERE key = ?1", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        const std::int64_t value = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int64(select, 0) : -1;
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return value;
     }
 
     test::TempDir dir;
@@ -309,6 +340,183 @@ TEST_F(SqliteStoreTest, AnOutOfRangeNumberReadsAsUnset) {
     auto store = openQuietly();
     EXPECT_EQ(store->getInt("points"), 0);
     EXPECT_TRUE(store->allInts().empty());
+}
+
+TEST_F(SqliteStoreTest, ValuesWeNeverWriteCountAsNothing) {
+    openQuietly()->setInt("points", 1);
+    runSql("UPDATE settings SET int_value = 5000000000 WHERE key = 'points';"
+           "INSERT INTO settings VALUES('ratio', 2.5, NULL);"
+           "INSERT INTO settings VALUES('Language', NULL, CAST(X'C328' AS TEXT));");
+    auto store = openQuietly();
+    EXPECT_EQ(store->addInt("points", 3), 3);
+    EXPECT_EQ(store->setIntIfGreater("ratio", -1), -1);
+    // A text that is not UTF-8 reads as missing; the dump still sees its bytes.
+    EXPECT_EQ(store->getString("Language"), "");
+    EXPECT_FALSE(store->hasKey("Language"));
+    EXPECT_EQ(store->allStrings(), (std::map<std::string, std::string>{{"Language", "\xC3("}}));
+}
+
+// --- two running copies of the game on one data folder
+
+TEST_F(SqliteStoreTest, TwoCopiesNeverLowerARecordNorLoseAnAddition) {
+    auto a = openQuietly();
+    auto b = openQuietly();
+    EXPECT_EQ(b->setIntIfGreater("record", 2), 2);
+    EXPECT_EQ(a->setIntIfGreater("record", 5), 5);
+    // B ends its run after A, with its lower score.
+    EXPECT_EQ(b->setIntIfGreater("record", 2), 5);
+    EXPECT_EQ(a->addInt("points", 10), 10);
+    EXPECT_EQ(b->addInt("points", 4), 14);
+    a.reset();
+    b.reset();
+    auto again = openQuietly();
+    EXPECT_EQ(again->getInt("record"), 5);
+    EXPECT_EQ(again->getInt("points"), 14);
+}
+
+TEST_F(SqliteStoreTest, AWriteThatMeetsALockWaitsInMemoryUntilTheFileIsFree) {
+    auto store = openQuietly();
+    store->setInt("record", 3);
+    sqlite3* other = lockForWriting();
+
+    const auto started = std::chrono::steady_clock::now();
+    store->setInt("record", 42);
+    EXPECT_EQ(store->addInt("points", 5), 5);
+    store->setString("music", "no");
+    // The old store sat out a 2 s busy wait here, in the middle of a frame.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(store->waitingWrites(), 3u);
+    EXPECT_EQ(store->getInt("record"), 42);
+    EXPECT_EQ(store->allInts(), (std::map<std::string, int>{{"points", 5}, {"record", 42}}));
+
+    store->retryWaitingWrites();  // still locked
+    EXPECT_EQ(store->waitingWrites(), 3u);
+    EXPECT_EQ(intInFile("record"), 3);
+
+    unlock(other);
+    store->retryWaitingWrites();
+    EXPECT_EQ(store->waitingWrites(), 0u);
+    EXPECT_EQ(intInFile("record"), 42);
+    EXPECT_EQ(intInFile("points"), 5);
+    EXPECT_EQ(store->getString("music"), "no");
+}
+
+TEST_F(SqliteStoreTest, TheEngineWritesWaitingChangesInItsNextFrame) {
+    Engine e;
+    auto owned = openQuietly();
+    SqliteStore& store = *owned;
+    e.setStore(std::move(owned));
+    sqlite3* other = lockForWriting();
+    e.store().setIntIfGreater("record", 9);
+    e.frame(1.0 / 60);
+    EXPECT_EQ(store.waitingWrites(), 1u);
+    unlock(other);
+    e.frame(1.0 / 60);
+    EXPECT_EQ(store.waitingWrites(), 0u);
+    EXPECT_EQ(intInFile("record"), 9);
+}
+
+TEST_F(SqliteStoreTest, ChangesStillWaitingAtCloseAreWrittenOnceTheLockGoes) {
+    auto store = openQuietly();
+    sqlite3* other = lockForWriting();
+    store->setInt("record", 8);
+    store->addInt("points", 2);
+    std::thread otherFinishes([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        unlock(other);
+    });
+    store.reset();
+    otherFinishes.join();
+    EXPECT_EQ(intInFile("record"), 8);
+    EXPECT_EQ(intInFile("points"), 2);
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFileIsUsedAndNeverChanged) {
+    openQuietly()->setInt("record", 42);
+    const std::string original = test::readBytes(file());
+    for (const bool folderWritable : {true, false}) {
+        SCOPED_TRACE(folderWritable ? "in a writable folder" : "in a read-only folder");
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The superuser may write any file: take a plain user's rights first.
+            close(report[0]);
+            if (geteuid() == 0) {
+                if (chown(dir.path().c_str(), 65534, 65534) != 0 || chown(file().c_str(), 65534, 65534) != 0 ||
+                    setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
+            }
+            if (chmod(file().c_str(), 0444) != 0 || chmod(dir.path().c_str(), folderWritable ? 0755 : 0555) != 0)
+                _exit(3);
+            std::string message;
+            auto store = SqliteStore::open(dir.path(), message);
+            const int before = store->getInt("record");
+            store->setInt("record", 50);
+            const std::string result = std::to_string(before) + " " + std::to_string(store->getInt("record")) + " " +
+                                       (store->isPersistent() ? "saved" : "unsaved") + " " + message;
+            if (write(report[1], result.data(), result.size()) < 0) _exit(4);
+            _exit(0);
+        }
+        close(report[1]);
+        std::string result;
+        char buffer[512];
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) result.append(buffer, std::size_t(n));
+        close(report[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        chmod(dir.path().c_str(), 0700);
+        chmod(file().c_str(), 0644);
+
+        EXPECT_EQ(result.substr(0, result.find(" cannot")),
+                  "42 50 unsaved Settings file \"" + file().string() + "\"");
+        EXPECT_NE(result.find("changes will not be saved"), std::string::npos) << result;
+        EXPECT_TRUE(badFiles().empty());
+        EXPECT_TRUE(test::readBytes(file()) == original);
+    }
+}
+
+TEST_F(SqliteStoreTest, CopiesStartingTogetherOnANewFolderShareOneWholeFile) {
+    constexpr int trials = 25;
+    constexpr int copies = 4;
+    for (int trial = 0; trial < trials; ++trial) {
+        const fs::path folder = dir.path() / ("trial" + std::to_string(trial));
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<pid_t> children;
+        for (int copy = 0; copy < copies; ++copy) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(start[1]);
+                char go;
+                if (read(start[0], &go, 1) < 0) _exit(3);  // the end of the pipe starts them all
+                std::string message;
+                auto store = SqliteStore::open(folder, message);
+                store->setInt("copy" + std::to_string(copy), copy + 1);
+                const bool fine = message.empty() && store->isPersistent();
+                store.reset();
+                _exit(fine ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        close(start[0]);
+        close(start[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "trial " << trial;
+        }
+        EXPECT_TRUE(badFilesIn(folder).empty()) << "trial " << trial;
+        std::string message;
+        auto store = SqliteStore::open(folder, message);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(store->allInts().size(), std::size_t(copies)) << "trial " << trial;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+    }
 }
 
 } // namespace
