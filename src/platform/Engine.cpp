@@ -61,6 +61,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = obj.get();
     raw->id_ = table_.add(std::move(obj));
+    raw->instanceId_ = ++lastInstanceId_;
     raw->parent_ = parent;
     if (parent) parent->children_.push_back(raw);
     else sceneRoots_.push_back(raw);
@@ -242,6 +243,12 @@ GameObject* Engine::findByPath(const std::string& path) const {
             if (slash == std::string::npos) return r;
             if (auto* f = r->find(std::string_view(path).substr(slash + 1))) return f;
         }
+    return nullptr;
+}
+
+GameObject* Engine::findByInstanceId(int64_t id) const {
+    for (GameObject* o : allObjects())
+        if (o->instanceId() == id) return o;
     return nullptr;
 }
 

@@ -148,6 +148,9 @@ public:
     GameObject* findWithTag(const std::string& tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag) const;
     GameObject* findByPath(const std::string& path) const;
+    // The object with this instance number, while it is there (until it is
+    // freed at the end of the frame it was destroyed in); null otherwise.
+    GameObject* findByInstanceId(int64_t id) const;
     std::vector<GameObject*> roots() const;             // kept roots, then scene roots
     std::vector<GameObject*> allObjects() const;        // depth first, lookup order
     std::vector<GameObject*> drawOrder() const;         // scene first, kept ones on top
@@ -238,6 +241,7 @@ private:
     Input input_;
     Screen screen_;
     ObjectTable table_;
+    int64_t lastInstanceId_ = 0;
     std::vector<GameObject*> sceneRoots_;
     std::vector<GameObject*> keptRoots_;
     std::vector<ObjectRef> pendingDestroy_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
 
     Engine& engine() const { return *engine_; }
     ObjectId id() const { return id_; }
+    // The launch's own number for this object: unique within the launch and
+    // never given to another object, so a dump or a script can name one copy
+    // among many that share a path.
+    int64_t instanceId() const { return instanceId_; }
     const ObjectTable* table() const;
 
     bool activeSelf() const { return activeSelf_; }
@@ -93,6 +98,7 @@ private:
 
     Engine* engine_;
     ObjectId id_;
+    int64_t instanceId_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

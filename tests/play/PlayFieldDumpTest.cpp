@@ -67,16 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
                 "cube_colorStatment", "cube_color", "reportColor", "forcePerfect"}},
         Listed{"Canvas/Selector", "selectorManager", {"GameManager", "target", "speed", "isAnimating"}}));
 
-TEST(DumpedFields, ShowTheRunAsItStands) {
+TEST(DumpedFields, ShowTheRunAsItStandsAndNameEachCubeExactly) {
     PlayScene s;
-    s.frames(2);
+    // Two cubes fall: copies of one template, sharing one path.
+    ASSERT_TRUE(s.until([&] { return s.engine.findGameObjectsWithTag("cube").size() == 2; }, 5));
     const nlohmann::json dump = dumpState(s.engine);
     const nlohmann::json& gm = *fieldsOf(dump, "Manager", "gameManager");
     EXPECT_EQ(gm["screenCostant"], 960);
-    EXPECT_EQ(gm["totalCubes"], 1);
-    EXPECT_EQ(gm["currentCubeManager"], "Canvas/Field/Cube");
-    EXPECT_EQ(gm["lastCube"][0], "Canvas/Field/Cube");
+    EXPECT_EQ(gm["totalCubes"], 2);
     EXPECT_EQ(gm["color"].size(), 5u);
-    const nlohmann::json& cube = *fieldsOf(dump, "Canvas/Field/Cube", "CubeManager");
-    EXPECT_EQ(cube["cube_color"], gm["color"]);  // the run's own palette
+
+    const auto cubes = s.engine.findGameObjectsWithTag("cube");
+    const GameObject* target = &s.gm().currentCubeManager->gameObject();
+    EXPECT_EQ(gm["currentCubeManager"], nlohmann::json({{"id", target->instanceId()}, {"path", "Canvas/Field/Cube"}}));
+    EXPECT_EQ(gm["lastCube"][0]["id"], cubes[0]->instanceId());
+    EXPECT_EQ(gm["lastCube"][1]["id"], cubes[1]->instanceId());
+    EXPECT_EQ(gm["lastCube"][1]["path"], gm["lastCube"][0]["path"]);
+    EXPECT_TRUE(gm["lastCube"][2].is_null());
+
+    // The newer cube's cells are its own, not the first cube's.
+    const nlohmann::json* newer = nullptr;
+    for (const auto& o : dump["objects"])
+        if (o["id"] == cubes[1]->instanceId())
+            for (const auto& c : o["components"])
+                if (c["type"] == "CubeManager") newer = &c["fields"];
+    ASSERT_NE(newer, nullptr);
+    EXPECT_EQ((*newer)["cube_color"], gm["color"]);  // the run's own palette
+    const auto& cells = cubes[1]->getComponent<CubeManager>()->Cubes;
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ((*newer)["Cubes"][i]["id"], cells[i]->instanceId()) << i;
+    EXPECT_NE((*newer)["Cubes"][0]["id"], cubes[0]->getComponent<CubeManager>()->Cubes[0]->instanceId());
 }

@@ -11,9 +11,13 @@ namespace cf {
 using nlohmann::json;
 
 namespace {
-json pathOf(const GameObject* o) { return o ? json(o->path()) : json(nullptr); }
 json assetPath(const AssetPath& a) { return a.empty() ? json(nullptr) : json(a.path); }
 }  // namespace
+
+json objectReference(const GameObject* o) {
+    if (!o) return nullptr;
+    return {{"id", o->instanceId()}, {"path", o->path()}};
+}
 
 double tidyFloat(float v) {
     char buf[32];
@@ -36,7 +40,7 @@ void FieldWriter::bind(const char* name, std::string& v) { put(name, v); }
 void FieldWriter::bind(const char* name, Vec2& v) { put(name, json::array({tidyFloat(v.x), tidyFloat(v.y)})); }
 void FieldWriter::bind(const char* name, Color& v) { put(name, formatColor(v.to32())); }
 void FieldWriter::bind(const char* name, Color32& v) { put(name, formatColor(v)); }
-void FieldWriter::bind(const char* name, ObjectRef& v) { put(name, pathOf(v.get())); }
+void FieldWriter::bind(const char* name, ObjectRef& v) { put(name, objectReference(v.get())); }
 void FieldWriter::bind(const char* name, TemplateRef& v) { put(name, v ? json(v->name) : json(nullptr)); }
 void FieldWriter::bind(const char* name, SpriteRef& v) { put(name, assetPath(v)); }
 void FieldWriter::bind(const char* name, TextureRef& v) { put(name, assetPath(v)); }
@@ -58,7 +62,7 @@ void FieldWriter::bind(const char* name, Arg& v) {
 
 void FieldWriter::bindComponent(const char* name, const char*, Ref<Component>& v) {
     Component* c = v.get();
-    put(name, c ? pathOf(&c->gameObject()) : json(nullptr));
+    put(name, objectReference(c ? &c->gameObject() : nullptr));
 }
 
 bool FieldWriter::beginArray(const char* name, size_t&, size_t) {

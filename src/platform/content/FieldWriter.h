@@ -8,10 +8,12 @@
 
 namespace cf {
 
+class GameObject;
+
 // Writes field values as JSON, in the shapes content files use: colours as
-// "#RRGGBBAA", references to objects and components as the object's path
-// (null when empty), templates and assets as their path, records as objects,
-// arrays as arrays. It reads the fields and changes nothing.
+// "#RRGGBBAA", templates and assets as their path, records as objects, arrays
+// as arrays. References to objects and components name the object exactly,
+// as objectReference() does. It reads the fields and changes nothing.
 class FieldWriter : public Binder {
 public:
     FieldWriter();
@@ -44,6 +46,10 @@ private:
     nlohmann::json root_;
     std::vector<nlohmann::json*> open_;  // the array or object being written
 };
+
+// A reference as the dump writes it: {"id": 17, "path": "Canvas/Field/Cube"},
+// the instance number telling apart copies that share a path; null when empty.
+nlohmann::json objectReference(const GameObject* o);
 
 // A float as the dump shows it: at most seven significant digits, so that
 // 0.1f reads 0.1 and not 0.10000000149011612.

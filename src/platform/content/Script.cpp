@@ -1,6 +1,8 @@
 #include "platform/content/Script.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,11 +15,20 @@ namespace cf {
 
 namespace {
 
+bool namesObject(const std::string& command) { return command == "click" || command == "tap"; }
+
+// "#17" right after click or tap names an object by its instance number;
+// anywhere else a word starting with '#' opens a comment.
+bool isObjectId(const std::vector<std::string>& before, const std::string& word) {
+    return before.size() == 3 && namesObject(before[2]) && word.size() > 1 && word[0] == '#' &&
+           std::isdigit(static_cast<unsigned char>(word[1]));
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
     for (std::string w; in >> w;) {
-        if (w[0] == '#') break;  // a comment runs to the end of the line
+        if (w[0] == '#' && !isObjectId(out, w)) break;  // a comment runs to the end of the line
         out.push_back(w);
     }
     return out;
@@ -52,6 +63,7 @@ public:
         } else if (auto n = named.find(cmd); n != named.end()) {
             s.kind = n->second;
             s.text = rest(3, n->second == K::Dump || n->second == K::Screenshot ? "a file name" : "an object name or path");
+            if (namesObject(cmd) && s.text[0] == '#') s.objectId = instanceNumber(s.text);
         } else if (cmd == "mousedown" || cmd == "mousemove") {
             s.kind = cmd == "mousedown" ? K::MouseDown : K::MouseMove;
             s.point = point(3);
@@ -79,6 +91,17 @@ private:
         char* end = nullptr;
         out = std::strtod(text.c_str(), &end);
         return end != text.c_str() && *end == 0 && std::isfinite(out);
+    }
+
+    // "#17": a whole positive number and nothing after it.
+    int64_t instanceNumber(const std::string& text) const {
+        const std::string digits = text.substr(1);
+        errno = 0;
+        char* end = nullptr;
+        const long long n = std::strtoll(digits.c_str(), &end, 10);
+        if (*end != 0 || errno == ERANGE || n <= 0 || digits.find_first_not_of("0123456789") != std::string::npos)
+            fail("expected an instance number after \"#\", found \"" + text + "\"");
+        return n;
     }
 
     std::string rest(size_t from, const char* what) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace cf {
 //   key K | keydown K | keyup K       a key by name ("q", "escape", "left shift")
 //   mousedown X Y | mousemove X Y | mouseup        layout units, origin bottom left
 //   touch begin X Y | touch move X Y | touch end | touch cancel   the first touch
-//   click NAME | tap NAME             an object by path, else the first of that name
+//   click NAME | tap NAME             an object by path, else the first of that name,
+//                                     or #17: the object with that instance number
 //   focus lost | focus gained | window minimise | window restore   as the window reports them
 //   dump FILE | screenshot FILE | quit
 struct ScriptLine {
@@ -29,6 +31,7 @@ struct ScriptLine {
     Kind kind = Kind::Quit;
     Vec2 point;        // layout units
     std::string text;  // the key, object or file
+    int64_t objectId = 0;  // click #17, tap #17: the instance number; 0 names by text
 
     // Dumps, screenshots and quitting see the frame drawn; the rest is input.
     bool afterDraw() const { return kind == Kind::Dump || kind == Kind::Screenshot || kind == Kind::Quit; }

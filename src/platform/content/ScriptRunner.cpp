@@ -42,6 +42,7 @@ void ScriptRunner::afterInput(Engine& engine) {
         if (done_[i] || line.afterDraw()) continue;
         done_[i] = true;
         runInput(engine, line);
+        if (engine.quitRequested()) return;  // a broken line stops the script
     }
 }
 
@@ -106,6 +107,15 @@ void ScriptRunner::problem(Engine& engine, const ScriptLine& line, const std::st
 }
 
 GameObject* ScriptRunner::target(Engine& engine, const ScriptLine& line, const char* verb) {
+    if (line.objectId) {
+        // An instance number is exact: naming nothing is a broken line, not
+        // a near miss to note and step over.
+        GameObject* obj = engine.findByInstanceId(line.objectId);
+        if (!obj)
+            engine.fail("script " + script_.file + ":" + std::to_string(line.line) + ": " + verb + " " + line.text +
+                        ": no living object has this instance number");
+        return obj;
+    }
     GameObject* obj = engine.findByPath(line.text);
     if (!obj)
         for (GameObject* o : engine.allObjects())

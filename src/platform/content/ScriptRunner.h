@@ -12,9 +12,10 @@ namespace cf {
 // unscaled time has reached its time: input lines right after the devices
 // were polled (so pointer events and update see them in that frame), dumps,
 // screenshots and quitting after the frame was drawn. "key" and "tap" let go
-// in the next frame. A click or tap on an object that is not there, and a
-// dump or screenshot that cannot be written, leave a log line and the script
-// goes on.
+// in the next frame. A click or tap on a name that matches nothing, a click
+// on a button that takes no clicks, and a dump or screenshot that cannot be
+// written leave a log line and the script goes on; a "#17" that names no
+// living object stops the launch, naming the line.
 class ScriptRunner : public FrameHook {
 public:
     explicit ScriptRunner(Script script);

@@ -21,6 +21,7 @@ double tidySeconds(double t) { return std::round(t * 1e6) / 1e6; }
 
 json dumpObject(GameObject& o) {
     json out = json::object();
+    out["id"] = o.instanceId();
     out["path"] = o.path();
     out["name"] = o.name;
     out["tag"] = o.tag;

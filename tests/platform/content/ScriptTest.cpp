@@ -164,6 +164,33 @@ TEST(Script, MissingTargetIsLoggedAndTheScriptGoesOn) {
     EXPECT_EQ(launch.engine.logLines().front(), "script t.script:1: click Nowhere: no such object");
 }
 
+TEST(Script, ClickAndTapNameAnObjectByItsInstanceNumber) {
+    ScriptedLaunch launch;
+    const std::string play = "#" + std::to_string(launch.engine.findByPath("Canvas/Panel/Play")->instanceId());
+    ScriptRunner script(parseScript("at 0.1 click " + play + "   # the Play button\n"
+                                    "at 0.2 tap " + play + "\n"
+                                    "at 0.3 quit\n",
+                                    "t.script"));
+    launch.run(script);
+    EXPECT_EQ(launch.engine.exitStatus(), 0);
+    EXPECT_EQ(launch.count(), 2 + 3 + 3);
+}
+
+TEST(Script, AnInstanceNumberThatNamesNothingStopsTheLaunchAtItsLine) {
+    ScriptedLaunch launch;
+    ScriptRunner script(parseScript("at 0.1 click Play\n"
+                                    "at 0.2 tap #999999\n"
+                                    "at 0.2 click Play\n"
+                                    "at 0.5 quit\n",
+                                    "t.script"));
+    launch.run(script);
+    EXPECT_EQ(launch.engine.exitStatus(), 2);
+    EXPECT_LT(launch.engine.time().unscaledTime, 0.25);
+    EXPECT_EQ(launch.engine.logLines().back(),
+              "script t.script:2: tap #999999: no living object has this instance number");
+    EXPECT_EQ(launch.count(), 2 + 3);  // nothing after the broken line ran
+}
+
 TEST(Script, LinesRunInTimeOrderAndKeepTheirWords) {
     Script s = parseScript("at 2 touch begin 1.5 2\n"
                            "at 1 key left shift\n"
@@ -205,7 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 1 window close", R"(script t.script:1: expected minimise or restore after "window", found "close")"},
         BadLine{"at 1 focus lost now", R"(script t.script:1: unexpected "now" after "lost")"},
         BadLine{"at 1 quit now", R"(script t.script:1: unexpected "now" after "quit")"},
-        BadLine{"at 1 dump", R"(script t.script:1: expected a file name after "dump")"}));
+        BadLine{"at 1 dump", R"(script t.script:1: expected a file name after "dump")"},
+        BadLine{"at 1 click #12x", R"(script t.script:1: expected an instance number after "#", found "#12x")"},
+        BadLine{"at 1 tap #0", R"(script t.script:1: expected an instance number after "#", found "#0")"},
+        BadLine{"at 1 click #7 Play", R"(script t.script:1: expected an instance number after "#", found "#7 Play")"},
+        BadLine{"at 1 click # the button", R"(script t.script:1: expected an object name or path after "click")"}));
 
 TEST(Script, UnreadableFileIsAnError) {
     EXPECT_THROW(ScriptRunner::load("/nonexistent/t.script"), ContentError);

@@ -70,3 +70,33 @@ TEST(StateDump, AStoredTextThatIsNotUtf8IsWrittenReplacedNotFatal) {
     EXPECT_FALSE(e.store().hasKey("music"));
     std::filesystem::remove(file);
 }
+
+TEST(StateDump, CopiesSharingAPathAreToldApartByTheirInstanceNumbers) {
+    Engine e;
+    GameObject* field = e.createObject("Field");
+    GameObject* first = e.createObject("Cube", field);
+    GameObject* second = e.createObject("Cube", field);
+    first->addComponent<Label>();
+    auto* probe = e.createObject("Holder")->addComponent<Probe>();
+    probe->title = ObjectRef(second);
+    probe->titleLabel = Ref<Label>(first->getComponent<Label>());
+
+    json d = dumpState(e);
+    ASSERT_EQ(d["objects"].size(), 4u);
+    EXPECT_EQ(d["objects"][1]["path"], d["objects"][2]["path"]);
+    EXPECT_EQ(d["objects"][1]["id"], first->instanceId());
+    EXPECT_EQ(d["objects"][2]["id"], second->instanceId());
+    EXPECT_NE(first->instanceId(), second->instanceId());
+    const json& fields = d["objects"][3]["components"][0]["fields"];
+    EXPECT_EQ(fields["title"], json({{"id", second->instanceId()}, {"path", "Field/Cube"}}));
+    EXPECT_EQ(fields["titleLabel"], json({{"id", first->instanceId()}, {"path", "Field/Cube"}}));
+
+    // A freed object's number is never handed out again, though its slot is.
+    const int64_t gone = second->instanceId();
+    e.destroy(second);
+    e.frame(0.1);
+    EXPECT_EQ(e.findByInstanceId(gone), nullptr);
+    GameObject* next = e.createObject("Cube", field);
+    EXPECT_GT(next->instanceId(), gone);
+    EXPECT_EQ(e.findByInstanceId(next->instanceId()), next);
+}
