@@ -5,6 +5,7 @@
 #include "../tests/play/PlayScene.h"
 
 using namespace cf;
+using namespace cf::game;
 
 namespace {
 

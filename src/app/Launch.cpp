@@ -84,7 +84,7 @@ bool Launch::start() {
     }
     // --scene NAME still boots through the loading screen and "Starter",
     // which then goes on to NAME instead of the menu.
-    e.loadSceneNow(openingScene(names, options_.scene, e.shared<BootTarget>()));
+    e.loadSceneNow(game::openingScene(names, options_.scene, e.shared<game::BootTarget>()));
     if (e.quitRequested()) {
         status_ = e.exitStatus();
         return false;

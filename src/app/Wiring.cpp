@@ -15,7 +15,7 @@ namespace cf {
 std::shared_ptr<ComponentRegistry> makeRegistry() {
     auto r = std::make_shared<ComponentRegistry>();
     registerPlatformComponents(*r);
-    registerGameComponents(*r);
+    game::registerGameComponents(*r);
     return r;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 
 using namespace cf;
+using namespace cf::game;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "play/CountUp.h"
 
 using namespace cf;
+using namespace cf::game;
 
 namespace {
 std::vector<std::string> climb(int target) {

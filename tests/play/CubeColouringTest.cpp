@@ -5,6 +5,7 @@
 #include "platform/services/Random.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 namespace {

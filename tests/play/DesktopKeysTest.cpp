@@ -13,6 +13,7 @@
 #include "play/pauseSystem.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeysCase{"ALetterColourKeyWinsOverADigit", {"1", "u"}, 4, -1, false},
                     KeysCase{"EscapeWinsOverADigit", {"2", "escape"}, 2, -1, true},
                     KeysCase{"APadKeyWinsOverEscape", {"escape", "e"}, 2, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(PauseKeys, EscapeAndPPauseAndEitherResumesThroughTheClosingAnimation) {
     for (const char* pauseKey : {"escape", "p"})

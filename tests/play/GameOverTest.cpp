@@ -13,6 +13,7 @@
 #include "platform/store/SettingsStore.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 namespace {

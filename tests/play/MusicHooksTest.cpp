@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 namespace {

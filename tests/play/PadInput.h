@@ -11,6 +11,8 @@
 
 namespace cf::test {
 
+using namespace cf::game;
+
 class PadInput : public FrameHook {
 public:
     explicit PadInput(PlayScene& s) : s_(s) { s.engine.setFrameHook(this); }

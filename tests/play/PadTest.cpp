@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 namespace {

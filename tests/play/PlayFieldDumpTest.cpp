@@ -7,6 +7,7 @@
 #include "platform/content/StateDump.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 namespace {

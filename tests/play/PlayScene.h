@@ -21,6 +21,8 @@
 
 namespace cf::test {
 
+using namespace cf::game;
+
 inline constexpr double kFrame = 1.0 / 60.0;
 
 inline const std::vector<std::string>& managerTemplates() {

@@ -5,6 +5,7 @@
 #include "PlayScene.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 TEST(RunRestart, ANewLoadOfTheSceneIsAFreshRunWithTheSameManagers) {

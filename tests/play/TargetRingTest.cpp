@@ -4,6 +4,7 @@
 #include "PlayScene.h"
 
 using namespace cf;
+using namespace cf::game;
 using namespace cf::test;
 
 TEST(TargetRing, ClearingTheNewestCubeWaitsForTheNextSpawnAllRoundTheRing) {

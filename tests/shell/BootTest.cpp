@@ -16,6 +16,7 @@
 #include "shell/start.h"
 
 using namespace cf;
+using namespace cf::game;
 
 namespace {
 

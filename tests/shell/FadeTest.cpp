@@ -12,6 +12,7 @@
 #include "shell/fadeManager.h"
 
 using namespace cf;
+using namespace cf::game;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "shell/ShortReal.h"
 
 using namespace cf;
+using namespace cf::game;
 
 namespace {
 struct ProgressCase {

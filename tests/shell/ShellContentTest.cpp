@@ -10,6 +10,7 @@
 #include "shell/fadeManager.h"
 
 using namespace cf;
+using namespace cf::game;
 
 namespace {
 

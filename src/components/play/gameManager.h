@@ -1,0 +1,235 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Sequence.h"
+#include "play/Cube.h"
+#include "play/lineManager.h"
+#include "play/mysteryBoxes.h"
+
+namespace cf {
+class Animator;
+class Image;
+class Label;
+}  // namespace cf
+
+namespace cf::game {
+
+class CubeManager;
+class SoundManager;
+class achievmentsManager;
+class selectorManager;
+class timeManager;
+
+// What the run controller keeps for the whole launch rather than for one
+// run: these outlive the game scene.
+struct gameManagerShared {
+    bool isSwiping = false;
+    int screenCostant = 0;
+    std::vector<ObjectRef> allNotifyStatic;
+    int showed = 0;
+    int total = 0;
+    ObjectRef staticNumber;
+    Ref<Label> tx_staticNumber;
+};
+
+// The run controller: one per load of the game scene. It spawns the cubes,
+// keeps the last ten in a ring, names the target the pad fills, speeds the
+// field up after every clear, and keeps the score, lives and labels.
+//
+// The pad, swipe lines, game over, perfect feedback, mystery boxes and
+// notification cards are operations of this same class, each in its own
+// gameManager*.cpp file.
+class gameManager : public Component, public SwipeOwner {
+    CF_COMPONENT(gameManager)
+    // The settings-store key of the best final score.
+    static constexpr const char* kRecordKey = "record";
+
+    gameManager();
+
+    std::vector<mysteryBoxes> box_cases;
+    std::vector<Color32> color;
+    std::vector<Color32> colorDeath;
+    int colorStatment = 0;
+    SpriteRef recordSprite;
+    std::array<std::string, 2> recordDescription;
+    std::array<std::string, 2> recordTitle;
+    std::vector<Cube> cube;
+    std::array<ObjectRef, 9> lines;
+    std::vector<ObjectRef> pointer;
+    std::array<ObjectRef, 9> vfxObject;
+    ObjectRef activePointer;
+    ObjectRef sceneLoader;
+    std::array<ObjectRef, 10> lastCube;
+    ObjectRef skillTitle;
+    std::array<ObjectRef, 3> star_obj;
+    Cube lastCube_scriptable;
+    TemplateRef CubePref;
+    TemplateRef mysteryBox_prefab;
+    TemplateRef mysteryEffect_prefab;
+    TemplateRef pointsAdder_prefab;
+    TemplateRef swipe_prefab;
+    TemplateRef notify_prefab, advancedNotify_prefab;
+    ObjectRef panelAdvancedNotify, panelNotify;
+    ObjectRef panel;
+    ObjectRef thisCanvas;
+    ObjectRef mainCanvas;
+    ObjectRef lineCanvas;
+    int points = 0;
+    int lives = 0;
+    Ref<Label> tx_points, tx_lives, tx_level;
+    Ref<Label> songName;
+    Ref<Animator> deadAnim, pauseAnim;
+    ObjectRef pausePanel, deadPanel;
+    ObjectRef panelPerfect;
+    Ref<Image> death;
+    Ref<Label> scoredPoints, tx_record, earnedPoints;
+    Ref<Label> day0_text;
+    bool isPause = false;
+    float time = 0;
+    bool HavetoAssign = false;
+    bool lineMode = false;
+    std::array<bool, 9> canCheck{};
+    bool forcedPerfect = false;
+    bool JustStart = true;
+    int NumberCubes = -1;
+    int totalCubes = 0;
+    int currentCube = 0;
+    int costant_points = 1;
+    bool isPc = false;
+    // screenCostant is class-wide: see gameManagerShared.
+    float currentSpeed = 0;
+    float accelerazione = 0;
+    float nPerfetti = 0;
+    float nPerfettiTotali = 0;
+    float skills = 0;
+    float speed = 0;
+    int numberCases = 0;
+    std::vector<int> listaNumeri;
+    int currentCase = 0;
+    int mystery = 0;
+    int level = 0;
+    ObjectRef numberNotifics;
+    Ref<Label> txNumberNotifics;
+    ObjectRef x, x2;
+    Ref<selectorManager> selector;
+    bool isDead = false;
+    bool toCheck = false;
+    ObjectRef songManager;
+    Ref<SoundManager> soundMan, soundManager;
+    ObjectRef languageSelector;
+    ObjectRef achievment;
+    Ref<achievmentsManager> managerAchievment;
+    Ref<timeManager> TimeManager;
+    int language = 0;
+    int pointsToReach = 0;
+    Ref<CubeManager> currentCubeManager;
+    int record = 0;
+    bool isEffecting = false;
+    bool goalCompleted = false;
+    bool refreshLines = false;
+    bool haveToShowNotifics = false;
+    bool isPlaying = true;
+    bool hasNotifyRecord = false;
+    // isSwiping is class-wide: see gameManagerShared.
+    ObjectRef previousLine;
+    Ref<lineManager> prevLineManager;
+    bool animatingColors = false;
+    Ref<Component> sfondi;  // the Game_colorTransitions of the background
+    int iSfondi = 0, iSfondiPrev = 0;
+    std::vector<ObjectRef> allNotify;  // the others are class-wide
+    Ref<Animator> arrows;
+
+    // The launch-wide fields; set on creation.
+    gameManagerShared& shared() const { return *shared_; }
+
+    void fields(Binder& b) override;
+    void methods(Methods& m) override;
+    void awake() override;
+    void start() override;
+    // One line naming what makes the scene unplayable; empty when it is fine.
+    std::string validate() const override;
+
+    // --- spawning, the ring and scoring
+    void RandomLogics();
+    void SpawnCube();
+    void assignCube(int index);
+    void finalStuff(bool perfection, std::vector<int> lista);
+    Sequence disactiveVFX(std::vector<int> mancanti);
+    void addPoints(int value);
+    void updateUI();
+    void setGoal();
+    void checkMusic();
+    void bt_musica();
+    void setSongName();
+    void day0();
+    void printer(std::string top);
+    void analytics_start();
+    void analytics_end(int loacal_score);
+
+    // --- completed in the files of their own concerns
+    void deleteLines();
+    void lose();
+    void completedPerfect();
+    void pointsAdder(int points);
+    void mysteryBoxStart();
+    void notify(SpriteRef icon, std::string description, std::string title);
+    void setAdvancedNotify();
+
+    // --- the pad, colours and input (gameManagerPad.cpp)
+    void update() override;
+    void padMethods(Methods& m);
+    void Press(int index_);
+    void hover(int index_);
+    void exitHover(int index_);
+    Sequence doIt(int index);
+    void shareCode_cubeUI(int index);
+    void check(bool cubeToCheck, int _index);
+    void startLine(int index);
+    void spawnLine(int index, bool active);
+    void changeColor(int index);
+    void colorCubesUI(int col);
+    void stopAnimatingColors();
+    Sequence disactivePointer(ObjectRef obj);
+    void playAnim();
+    void disactive();
+
+    // --- the swipe lines (gameManagerSwipe.cpp)
+    void swipeLineLogic(int indice);
+    void createSwipeLine(int intero);
+    void swipeReleased() override;
+
+    // --- game over, results and pause (gameManagerGameOver.cpp)
+    Sequence destroyPreviusSession();
+    void stars();
+    Sequence spawnStars(ObjectRef star, float after);
+    Sequence setPointText(int punti, Ref<Label> testo, float delay);
+    void Exit();
+    void Restart(float _time);
+    Sequence waitFor(float after, int index);
+    void bt_leaderBoard();
+    void pause();
+    void exitPause();
+    // Leaving the window (focus lost or minimised) pauses a running run.
+    void onApplicationFocus(bool hasFocus) override;
+    void onApplicationPause(bool minimised) override;
+    void pauseWhileAway();
+
+private:
+    // The pad's own steps (gameManagerPad.cpp).
+    void desktopInput();
+    void touchInput();
+    bool padTakesInput(int index) const;
+    bool hasLivingTarget() const;
+    void startDoIt(int index);
+    void destroySwipeLines();
+
+    // Null until awake, so that content can be read before the object exists.
+    gameManagerShared* shared_ = nullptr;
+    bool ready_ = false;  // the managers of the boot path were found
+};
+
+}  // namespace cf::game

@@ -1,0 +1,28 @@
+#include "shell/ShellComponents.h"
+
+#include "shell/Awake_scene.h"
+#include "shell/GameUi.h"
+#include "shell/SafeArea.h"
+#include "shell/VisualEffects.h"
+#include "shell/dontDestry.h"
+#include "shell/fadeManager.h"
+#include "shell/start.h"
+
+namespace cf::game {
+
+void registerShellComponents(ComponentRegistry& r) {
+    r.add<Awake_scene>();
+    r.add<Start>();
+    r.add<fadeManager>();
+    r.add<dontDestry>();
+    r.add<GameUi>();
+    r.add<SafeArea>();
+    r.add<curvedText>();
+    r.add<UIGradient>();
+    r.add<UICornersGradient>();
+    r.add<UITextGradient>();
+    r.add<UITextCornersGradient>();
+    r.add<SetDirty>();
+}
+
+}  // namespace cf::game

@@ -1,0 +1,244 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/sdl/QuadPlacement.h"
+#include "platform/ui/Graphic.h"
+
+namespace cf {
+
+namespace {
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+TextAlign alignOf(const std::string& name) {
+    if (name == "left") return TextAlign::Left;
+    if (name == "right") return TextAlign::Right;
+    return TextAlign::Center;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* canvas)
+    : target_(target),
+      canvas_(canvas),
+      software_(isSoftware(target)),
+      textures_(target, software_),
+      text_(target, canvas != nullptr),
+      baked_(canvas ? nullptr : target) {
+    white_.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (white_) {
+        const Uint32 pixel = 0xffffffffu;
+        SDL_UpdateTexture(white_.get(), nullptr, &pixel, 4);
+        SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+    }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::setContentDir(const std::string& dir) { textures_.setContentDir(dir); }
+void Renderer::setRasterScale(float scale) { rasterScale_ = scale > 0 ? scale : 1; }
+
+void Renderer::clear() {
+    SDL_SetRenderDrawColor(target_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderClear(target_);
+}
+
+void Renderer::setLiveTexture(const std::string& name, const uint8_t* rgba, int w, int h) {
+    if (!rgba || w <= 0 || h <= 0) return;
+    Live& live = live_[name];
+    if (!live.texture || live.width != w || live.height != h) {
+        live.texture.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h));
+        live.width = w;
+        live.height = h;
+        if (!live.texture) {
+            live_.erase(name);
+            return;
+        }
+        SDL_SetTextureBlendMode(live.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(live.texture.get(), SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(live.texture.get(), nullptr, rgba, w * 4);
+}
+
+void Renderer::removeLiveTexture(const std::string& name) { live_.erase(name); }
+
+void Renderer::report(Engine& e, std::string& error) {
+    if (!error.empty()) e.log(error);
+    error.clear();
+}
+
+void Renderer::draw(Engine& e) {
+    screenHeight_ = e.screen().height;
+    for (GameObject* o : e.drawOrder()) {
+        if (!o->activeInHierarchy() || o->isDestroying()) continue;
+        float alpha = o->effectiveAlpha();
+        if (alpha <= 0) continue;
+        std::optional<QuadPlacement> at;
+        for (auto& c : o->components()) {
+            if (!c->enabled) continue;
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (!g) continue;
+            if (!at) at.emplace(o->screenQuad(), o->position());
+            if (auto* img = dynamic_cast<const Image*>(g)) drawImage(e, *img, *at, alpha);
+            else if (auto* raw = dynamic_cast<const RawImage*>(g)) drawRawImage(e, *raw, *at, alpha);
+            else if (auto* label = dynamic_cast<const Label*>(g)) drawLabel(e, *label, *at, alpha);
+            else if (auto* bar = dynamic_cast<const ProgressBar*>(g)) drawProgressBar(*bar, *at, alpha);
+        }
+    }
+    text_.endFrame();
+    baked_.endFrame();
+}
+
+void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, const QuadPlacement& at, float x, float y, float w,
+                    float h, Color tint, float alpha) {
+    Uint8 a = channel(tint.a * alpha);
+    if (a == 0 || w <= 0 || h <= 0) return;
+    auto c = at.box(x, y, w, h, screenHeight_);
+    Uint8 r = channel(tint.r), g = channel(tint.g), b = channel(tint.b);
+    if (!texture && !at.turned()) {
+        // An opaque fill needs no blending, which is much faster in software.
+        SDL_SetRenderDrawBlendMode(target_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, r, g, b, a);
+        SDL_RenderFillRectF(target_, &c.dst);
+        return;
+    }
+    if (!texture) texture = white_.get();
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (at.turned()) SDL_RenderCopyExF(target_, texture, src, &c.dst, c.angle, &c.centre, c.flip);
+    else SDL_RenderCopyF(target_, texture, src, &c.dst);
+}
+
+void Renderer::drawImage(Engine& e, const Image& img, const QuadPlacement& at, float alpha) {
+    float fill = std::clamp(img.fillAmount, 0.f, 1.f);
+    if (fill <= 0) return;
+    const TextureCache::Entry* sprite = nullptr;
+    if (!img.sprite.empty()) {
+        std::string error;
+        const auto& entry = textures_.get(img.sprite.path, error);
+        report(e, error);
+        // A sprite that cannot be read shows as the plain rectangle, so the
+        // layout stays readable.
+        if (entry.texture) sprite = &entry;
+    }
+    float x = 0, y = 0, w = at.width(), h = at.height();
+    if (sprite && img.preserveAspect && sprite->width > 0 && sprite->height > 0) {
+        float k = std::min(w / float(sprite->width), h / float(sprite->height));
+        x = (w - float(sprite->width) * k) / 2;
+        y = (h - float(sprite->height) * k) / 2;
+        w = float(sprite->width) * k;
+        h = float(sprite->height) * k;
+    }
+    if (!sprite) {
+        copy(nullptr, nullptr, at, x, y, w * fill, h, img.color, alpha);
+        return;
+    }
+    SDL_Rect src{0, 0, sprite->width, sprite->height};
+    if (fill < 1) src.w = std::max(1, int(std::lround(float(sprite->width) * fill)));
+    if (software_ && sprite->pixels) {
+        copyBaked(img.sprite.path, *sprite, src, at, x, y, w * fill, h, img.color, alpha);
+        return;
+    }
+    copy(sprite->texture.get(), &src, at, x, y, w * fill, h, img.color, alpha);
+}
+
+void Renderer::copyBaked(const std::string& name, const TextureCache::Entry& sprite, const SDL_Rect& src,
+                         const QuadPlacement& at, float x, float y, float w, float h, Color tint, float alpha) {
+    Uint8 a = channel(tint.a * alpha);
+    if (a == 0) return;
+    Color32 t{channel(tint.r), channel(tint.g), channel(tint.b), 255};
+    auto baked = baked_.get(name, sprite.pixels.get(), src, at, x, y, w, h, screenHeight_, t);
+    if (canvas_) {
+        if (baked.surface) blit(baked.surface, baked.dst, a);
+        return;
+    }
+    if (!baked.texture) return;
+    SDL_SetTextureAlphaMod(baked.texture, a);
+    SDL_RenderCopy(target_, baked.texture, nullptr, &baked.dst);
+}
+
+void Renderer::blit(SDL_Surface* picture, SDL_Rect dst, Uint8 alpha) {
+    if (alpha == 0) return;
+    // Fills, raw images and stretched text still go through the renderer;
+    // what it has queued must land first.
+    SDL_RenderFlush(target_);
+    SDL_SetSurfaceAlphaMod(picture, alpha);
+    SDL_BlitSurface(picture, nullptr, canvas_, &dst);  // clips `dst` to the canvas
+}
+
+void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha) {
+    if (!img.liveTexture.empty()) {
+        // Nothing until the first frame of the picture arrives.
+        auto it = live_.find(img.liveTexture);
+        if (it != live_.end()) copy(it->second.texture.get(), nullptr, at, 0, 0, at.width(), at.height(), img.color, alpha);
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!img.texture.empty()) {
+        std::string error;
+        texture = textures_.get(img.texture.path, error).texture.get();
+        report(e, error);
+    }
+    copy(texture, nullptr, at, 0, 0, at.width(), at.height(), img.color, alpha);
+}
+
+void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at, float alpha) {
+    if (label.text.empty()) return;
+    // Text is rasterised for the rectangle's own size; a scaled object
+    // (a pulsing title) stretches that picture instead of rasterising anew.
+    float ppu = e.screen().pixelsPerUnit();
+    Vec2 units = label.gameObject().size();
+    float ownW = units.x * ppu, ownH = units.y * ppu;
+    float sx = ownW > 0 ? at.width() / ownW : 1, sy = ownH > 0 ? at.height() / ownH : 1;
+    TextKey key;
+    key.text = label.text;
+    key.bold = label.bold;
+    key.pixelSize = int(std::lround(label.fontSize * ppu * rasterScale_));
+    key.wrapWidth = label.wrap ? std::max(0, int(std::lround(ownW * rasterScale_))) : 0;
+    key.align = alignOf(label.alignment);
+    Color tint = label.color;
+    if (software_) {
+        key.color = {channel(tint.r), channel(tint.g), channel(tint.b), 255};
+        tint = Color(1, 1, 1, tint.a);
+    }
+    std::string error;
+    const TextCache::Text* t = text_.get(key, error);
+    report(e, error);
+    if (!t) return;
+    float w = float(t->width) / rasterScale_ * sx, h = float(t->height) / rasterScale_ * sy;
+    float x = key.align == TextAlign::Left ? 0 : key.align == TextAlign::Right ? at.width() - w : (at.width() - w) / 2;
+    float y = (at.height() - h) / 2;
+    if (!at.turned() && rasterScale_ == 1 && std::fabs(sx - 1) < 1e-3f && std::fabs(sy - 1) < 1e-3f) {
+        // Unscaled text goes on whole pixels at its own size: sharp, and a
+        // plain copy rather than a resampling one.
+        SDL_FRect f = at.box(x, y, w, h, screenHeight_).dst;
+        SDL_Rect dst{int(std::lround(f.x)), int(std::lround(f.y)), t->width, t->height};
+        if (canvas_ && t->surface) {
+            blit(t->surface.get(), dst, channel(tint.a * alpha));
+            return;
+        }
+        SDL_SetTextureColorMod(t->texture.get(), channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(t->texture.get(), channel(tint.a * alpha));
+        SDL_RenderCopy(target_, t->texture.get(), nullptr, &dst);
+        return;
+    }
+    copy(t->texture.get(), nullptr, at, x, y, w, h, tint, alpha);
+}
+
+void Renderer::drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha) {
+    copy(nullptr, nullptr, at, 0, 0, at.width(), at.height(), bar.color, alpha);
+    float v = std::clamp(bar.value, 0.f, 1.f);
+    if (v > 0) copy(nullptr, nullptr, at, 0, 0, at.width() * v, at.height(), bar.fillColor, alpha);
+}
+
+}  // namespace cf

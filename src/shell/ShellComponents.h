@@ -1,9 +1,0 @@
-#pragma once
-#include "platform/ComponentRegistry.h"
-
-namespace cf {
-
-// The boot path, the scene changes and the small visual components.
-void registerShellComponents(ComponentRegistry& r);
-
-}  // namespace cf
