@@ -21,6 +21,7 @@ PlayScene withOneSong() {
         music->song = 0;
     });
 }
+GameObject& songObject(PlayScene& s) { return s.gm().soundManager->currentSong()->gameObject(); }
 }  // namespace
 
 TEST(MusicHooks, ASilentSongShowsTheMusicOffMarkers) {
@@ -48,14 +49,14 @@ TEST(MusicHooks, WhilePausedTheSongNameKeepsRefreshing) {
     gm.isPause = true;
     gm.setSongName();
     EXPECT_EQ(gm.songName->text, "Morning Drive");
-    s.engine.findWithTag("song")->children().front()->name = "Evening Drive";
+    songObject(s).name = "Evening Drive";
     s.seconds(1.55);
     EXPECT_EQ(gm.songName->text, "Evening Drive");
     gm.isPause = false;
-    s.engine.findWithTag("song")->children().front()->name = "Night Drive";
+    songObject(s).name = "Night Drive";
     s.seconds(1.55);
     EXPECT_EQ(gm.songName->text, "Night Drive");  // the call already pending still runs
-    s.engine.findWithTag("song")->children().front()->name = "Dawn";
+    songObject(s).name = "Dawn";
     s.seconds(1.55);
     EXPECT_EQ(gm.songName->text, "Night Drive");  // and none follows
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -6,6 +7,7 @@
 
 namespace cf {
 class AudioSource;
+class Engine;
 }  // namespace cf
 
 namespace cf::game {
@@ -14,29 +16,58 @@ struct SoundManagerShared {
     bool created = false;  // the keep-once flag
 };
 
-// The music playlist and the sound effects, for the whole launch. For now it
-// holds the songs the run reads; the playlist and the switch come with the
-// music itself.
+// The effects by index in `SFX`. Every button and the pad play the click.
+inline constexpr int kClickSound = 0;
+inline constexpr int kClearSound = 1;
+inline constexpr int kPerfectSound = 2;
+inline constexpr int kWrongSound = 3;
+inline constexpr int kGameOverSound = 4;
+
+// The music and the sound effects, for the whole launch. The playlist runs
+// back and forth (0 1 2 3 2 1 0 1 ...), one song at a time, across scene
+// changes; the player's music switch is stored under "music".
 class SoundManager : public Component {
     CF_COMPONENT(SoundManager)
     std::vector<Ref<AudioSource>> canzoni;
+    // One per song: shown while its song plays.
+    std::vector<ObjectRef> canzoni_oggetti;
+    std::vector<ObjectRef> SFX_OBJ;
+    std::vector<Ref<AudioSource>> SFX;
     int song = -1;
+    // 0: the playlist moves up; anything else: down.
+    int stato = 0;
+    int previusSong = 0;
+    // The music is switched off.
+    bool var_pause = false;
 
     void fields(Binder& b) override;
     void methods(Methods& m) override;
+    std::string validate() const override;
     void awake() override;
+    void update() override;
 
     // The song at `song`; null when the index is outside the playlist.
     AudioSource* currentSong() const;
 
-    void pause() {}                    // the music switch: toggles the music and stores it
-    void PlaySFX(int index, bool syncWithMusic) {  // an effect, silent while the music is off
-        (void)index;
-        (void)syncWithMusic;
-    }
+    // The music switch: off when on, on when off; stored at once. Switching
+    // on plays nothing at once: the next frame starts the next song.
+    void pause();
+    // Plays an effect from its start; with `syncWithMusic`, only while the
+    // music is on. An index outside the effects plays nothing.
+    void PlaySFX(int index, bool syncWithMusic);
+    // Applies the stored switch.
+    void checkMusic();
+    // Moves `song` one step along the back-and-forth order.
+    void songUpdate();
 
 private:
     SoundManagerShared* shared_ = nullptr;
+    // Only the kept manager plays music: one made by a later pass through
+    // "Starter" lives a frame and must not cut the song that plays.
+    bool kept_ = false;
 };
+
+// The click of a menu button, heard whatever the music switch says.
+void playClick(Engine& engine);
 
 }  // namespace cf::game

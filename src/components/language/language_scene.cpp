@@ -1,5 +1,6 @@
 #include "language/language_scene.h"
 
+#include "audio/SoundManager.h"
 #include "language/Languages.h"
 #include "language/textTranslator.h"
 #include "platform/Engine.h"
@@ -44,10 +45,12 @@ void language_scene::methods(Methods& m) {
 void language_scene::start() { languageSelector = engine().findWithTag("language"); }
 
 void language_scene::bt_italian() {
+    playClick(engine());
     choose(kItalian, italianAnim.get(), italianSelected, englishAnim.get(), englishSelected);
 }
 
 void language_scene::bt_english() {
+    playClick(engine());
     choose(kEnglish, englishAnim.get(), englishSelected, italianAnim.get(), italianSelected);
 }
 
@@ -63,6 +66,7 @@ void language_scene::choose(int language, Animator* chosen, bool& chosenSelected
 }
 
 void language_scene::bt_done() {
+    playClick(engine());
     if (auto* f = componentOn<fadeManager>(fade)) f->loadWithFade(kAfterChoosing);
     else engine().loadScene(kAfterChoosing);
 }

@@ -331,6 +331,7 @@ Sequence gameManager::disactiveVFX(std::vector<int> mancanti) {
 }
 
 void gameManager::addPoints(int value) {
+    if (soundMan) soundMan->PlaySFX(value == kPerfectPoints ? kPerfectSound : kClearSound, true);
     if (value == kPerfectPoints) pointsAdder(costant_points * kPerfectPoints);
     points += value * costant_points;
     updateUI();

@@ -6,6 +6,7 @@
 #include "platform/services/Random.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Graphic.h"
+#include "audio/SoundManager.h"
 #include "play/CountUp.h"
 #include "play/gameManager.h"
 #include "progression/achievmentsManager.h"
@@ -40,6 +41,7 @@ void gameManager::lose() {
     // must not close the run a second time.
     if (!isPlaying || isDead) return;
     isPlaying = false;
+    if (soundMan) soundMan->PlaySFX(kGameOverSound, true);
     if (managerAchievment) managerAchievment->setAchievment(kCubesMission, totalCubes);
     if (GameObject* counter = engine().findWithTag("counter"))
         if (auto* c = counter->getComponent<Counter>()) c->setPoint(points, haveToShowNotifics);

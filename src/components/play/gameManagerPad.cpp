@@ -16,7 +16,6 @@ namespace cf::game {
 
 namespace {
 constexpr int kPadCells = 9;
-constexpr int kPressSound = 0;
 constexpr int kColourMission = 4;
 // One colour change is taken per this many seconds; the old pointer hides
 // after the same time.
@@ -125,7 +124,7 @@ void gameManager::Press(int index_) {
     if (!hasLivingTarget()) return;
     shareCode_cubeUI(index_);
     startLine(index_);
-    if (soundMan) soundMan->PlaySFX(kPressSound, true);
+    if (soundMan) soundMan->PlaySFX(kClickSound, true);
 }
 
 void gameManager::hover(int index_) {
@@ -135,7 +134,7 @@ void gameManager::hover(int index_) {
     spawnLine(index_, true);
     canCheck[size_t(index_)] = false;
     swipeLineLogic(index_);
-    if (soundMan) soundMan->PlaySFX(kPressSound, true);
+    if (soundMan) soundMan->PlaySFX(kClickSound, true);
 }
 
 void gameManager::exitHover(int) {}
@@ -167,6 +166,8 @@ void gameManager::check(bool cubeToCheck, int _index) {
     lives -= 1;
     updateUI();
     target->wrongAnim();
+    // The last life's loss sounds as game over instead.
+    if (lives > 0 && soundMan) soundMan->PlaySFX(kWrongSound, true);
     if (lives == 0) lose();
 }
 

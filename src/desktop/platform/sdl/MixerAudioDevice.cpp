@@ -40,9 +40,19 @@ std::shared_ptr<AudioDevice> MixerAudioDevice::open(const std::string& contentDi
 }
 
 MixerAudioDevice::MixerAudioDevice(std::string contentDir, Log log)
-    : contentDir_(std::move(contentDir)), log_(std::move(log)) {}
+    : contentDir_(std::move(contentDir)), log_(std::move(log)), silent_(contentDir_, log_) {
+    SDL_AddEventWatch(&MixerAudioDevice::watchEvents, this);
+}
+
+int MixerAudioDevice::watchEvents(void* self, SDL_Event* event) {
+    // The mixer opens one playback device, so any playback removal is ours.
+    if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture)
+        static_cast<MixerAudioDevice*>(self)->deviceRemoved_ = true;
+    return 0;
+}
 
 MixerAudioDevice::~MixerAudioDevice() {
+    SDL_DelEventWatch(&MixerAudioDevice::watchEvents, this);
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& c : clips_) {
@@ -79,14 +89,35 @@ float MixerAudioDevice::length(int clip) const {
     return clip >= 0 && clip < int(clips_.size()) ? clips_[size_t(clip)].length : 0.f;
 }
 
+void MixerAudioDevice::refused(int clip, const std::string& why) {
+    if (refusedClips_.insert(clip).second)
+        log_("audio clip " + clips_[size_t(clip)].path + ": " + why + "; it plays silently");
+}
+
+int MixerAudioDevice::playSilently(int clip, bool loop, float volume, bool music) {
+    int timer = silent_.play(silent_.load(clips_[size_t(clip)].path), loop, volume, music);
+    if (timer < 0) return -1;
+    int id = nextVoice_++;
+    if (music) {
+        // A song replaces the one before it, heard or not.
+        if (!deviceLost_ && musicVoice_ >= 0 && voices_.count(musicVoice_) && voices_[musicVoice_].silent < 0)
+            Mix_HaltMusic();
+        voices_.erase(musicVoice_);
+        musicVoice_ = id;
+    }
+    voices_[id] = {music, -1, timer};
+    return id;
+}
+
 int MixerAudioDevice::play(int clip, bool loop, float volume, bool music) {
     if (clip < 0 || clip >= int(clips_.size())) return -1;
+    if (deviceLost_ || refusedClips_.count(clip)) return playSilently(clip, loop, volume, music);
     Clip& c = clips_[size_t(clip)];
     int id = nextVoice_;
     if (music) {
         if (Mix_PlayMusic(c.music, loop ? -1 : 1) != 0) {
-            log_("audio clip " + c.path + ": " + Mix_GetError());
-            return -1;
+            refused(clip, Mix_GetError());
+            return playSilently(clip, loop, volume, music);
         }
         Mix_VolumeMusic(mixerVolume(volume));
         voices_.erase(musicVoice_);
@@ -95,8 +126,8 @@ int MixerAudioDevice::play(int clip, bool loop, float volume, bool music) {
     } else {
         if (!c.chunk) c.chunk = Mix_LoadWAV(c.file.c_str());
         if (!c.chunk) {
-            log_("audio clip " + c.path + ": " + Mix_GetError());
-            return -1;
+            refused(clip, Mix_GetError());
+            return playSilently(clip, loop, volume, music);
         }
         int channel = Mix_PlayChannel(-1, c.chunk, loop ? -1 : 0);
         if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: the effect is dropped
@@ -112,7 +143,8 @@ int MixerAudioDevice::play(int clip, bool loop, float volume, bool music) {
 void MixerAudioDevice::stop(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    if (isPlaying(voice)) {
+    if (it->second.silent >= 0) silent_.stop(it->second.silent);
+    else if (!deviceLost_ && isPlaying(voice)) {
         if (it->second.music) Mix_HaltMusic();
         else Mix_HaltChannel(it->second.channel);
     }
@@ -124,12 +156,20 @@ void MixerAudioDevice::stop(int voice) {
 bool MixerAudioDevice::isPlaying(int voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return false;
+    if (it->second.silent >= 0) return silent_.isPlaying(it->second.silent) && (!it->second.music || voice == musicVoice_);
+    if (deviceLost_) return false;
     if (it->second.music) return voice == musicVoice_ && Mix_PlayingMusic();
     int ch = it->second.channel;
     return channelVoice_[size_t(ch)] == voice && Mix_Playing(ch);
 }
 
-void MixerAudioDevice::update(double) {
+void MixerAudioDevice::update(double unscaledDelta) {
+    silent_.update(unscaledDelta);
+    if (deviceRemoved_ && !deviceLost_) {
+        // What played ends here; from now on clips are timed, not heard.
+        deviceLost_ = true;
+        log_("audio: the sound device went away; playing silently from here on");
+    }
     // Forget the voices that have ended.
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (isPlaying(it->first)) {

@@ -2,18 +2,24 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/VirtualAudioDevice.h"
 
 namespace cf {
 
 // Sound through SDL_mixer: songs stream as Mix_Music, one at a time, and
 // effects play as Mix_Chunk on mixing channels. Whether a voice still plays
 // is asked of the mixer on the main thread, never told from its audio thread.
+// A clip that the mixer refuses, and every clip once the sound device has
+// gone away, plays silently for its length instead (one log line each), so
+// a playlist still moves on when its song would have ended.
 class MixerAudioDevice : public AudioDevice {
 public:
     // A sound card if there is one, otherwise (no device, or the dummy or
@@ -35,6 +41,9 @@ public:
 
 private:
     MixerAudioDevice(std::string contentDir, Log log);
+    int playSilently(int clip, bool loop, float volume, bool music);
+    void refused(int clip, const std::string& why);
+    static int watchEvents(void* self, SDL_Event* event);
 
     struct Clip {
         std::string path;
@@ -45,7 +54,8 @@ private:
     };
     struct Voice {
         bool music;
-        int channel;  // -1 for the song
+        int channel;     // -1 for the song and for silent voices
+        int silent = -1;  // the voice on silent_ that times it, when it cannot be heard
     };
 
     std::string contentDir_;
@@ -55,6 +65,11 @@ private:
     std::vector<int> channelVoice_ = std::vector<int>(kChannels, -1);
     int musicVoice_ = -1;
     int nextVoice_ = 1;
+    VirtualAudioDevice silent_;
+    std::set<int> refusedClips_;
+    // Set by SDL's event watch, which may run on another thread.
+    std::atomic<bool> deviceRemoved_{false};
+    bool deviceLost_ = false;
 };
 
 }  // namespace cf

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/audio/ClipLength.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/ContentTemplate.h"
 #include "platform/content/FieldReader.h"
@@ -227,5 +228,14 @@ const json* ContentLoader::recordAt(const std::string& path) {
 }
 
 bool ContentLoader::assetExists(const std::string& path) { return isFile(library_->dir / path); }
+
+std::string ContentLoader::clipProblem(const std::string& path) {
+    auto [it, fresh] = clipProblems_.try_emplace(path);
+    if (fresh) {
+        std::string error;
+        if (!clipFileLength(library_->dir / path, error)) it->second = error.empty() ? "cannot be read" : error;
+    }
+    return it->second;
+}
 
 }  // namespace cf

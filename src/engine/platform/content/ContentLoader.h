@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,6 +55,7 @@ public:
     std::shared_ptr<const AnimatorController> controllerAt(const std::string& path) override;
     const nlohmann::json* recordAt(const std::string& path) override;
     bool assetExists(const std::string& path) override;
+    std::string clipProblem(const std::string& path) override;
 
 private:
     ObjectEntry parsePlacement(const nlohmann::json& value, const std::string& file, const std::string& pointer);
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<ContentLibrary> library_;
     std::set<std::string> placing_;             // templates whose tree is being read, to catch a loop
     std::deque<const TemplateData*> unchecked_;  // templates whose fields wait for finish()
+    std::map<std::string, std::string> clipProblems_;  // each clip's header is read once
 };
 
 }  // namespace cf

@@ -21,6 +21,12 @@ public:
     virtual std::shared_ptr<const AnimatorController> controllerAt(const std::string& path) = 0;
     virtual const nlohmann::json* recordAt(const std::string& path) = 0;
     virtual bool assetExists(const std::string& path) = 0;
+    // Why an existing sound clip cannot be used ("not an Ogg file", ...);
+    // empty when its header reads well.
+    virtual std::string clipProblem(const std::string& path) {
+        (void)path;
+        return {};
+    }
 };
 
 // The objects that path strings name, within one file ("Canvas/Pad/Cell0").

@@ -211,20 +211,26 @@ void FieldReader::bind(const char* name, TemplateRef& v) {
     if (mode_ == Mode::Load) v = std::move(t);
 }
 
-void FieldReader::readAsset(const char* name, AssetPath& v) {
-    if (!take(name)) return;
+bool FieldReader::readAsset(const char* name, AssetPath& v) {
+    if (!take(name)) return false;
     std::string path;
     if (!filePath("a file path", path)) {
         if (mode_ == Mode::Load) v.path.clear();
-        return;
+        return false;
     }
     if (!files_->assetExists(path)) failValue("an existing file in the content folder");
     v.path = path;
+    return true;
 }
 
 void FieldReader::bind(const char* name, SpriteRef& v) { readAsset(name, v); }
 void FieldReader::bind(const char* name, TextureRef& v) { readAsset(name, v); }
-void FieldReader::bind(const char* name, ClipRef& v) { readAsset(name, v); }
+void FieldReader::bind(const char* name, ClipRef& v) {
+    if (!readAsset(name, v) || mode_ != Mode::Check) return;
+    // A clip that cannot be timed could neither play nor end.
+    if (std::string problem = files_->clipProblem(v.path); !problem.empty())
+        fail("an Ogg Vorbis or WAV clip", describe() + " (" + problem + ")");
+}
 
 void FieldReader::bind(const char* name, ControllerRef& v) {
     if (!take(name)) return;
