@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/TriggerArea.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
 
 namespace cf {
@@ -15,6 +16,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<ProgressBar>();
     r.add<Button>();
     r.add<PointerEvents>();
+    r.add<FocusScope>();
     r.add<TriggerArea>();
     r.add<AudioSource>();
     r.add<Animator>();

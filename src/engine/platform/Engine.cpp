@@ -12,6 +12,7 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace cf {
 
@@ -32,6 +33,7 @@ Engine::Engine(Backend* backend)
     : backend_(backend),
       triggers_(std::make_unique<TriggerWorld>()),
       events_(std::make_unique<EventSystem>()),
+      focus_(std::make_unique<KeyboardFocus>()),
       store_(std::make_unique<MemoryStore>()),
       app_(std::make_unique<RecordingApplication>()),
       clock_(std::make_unique<SystemClock>()),
@@ -594,6 +596,7 @@ void Engine::frame(double unscaledDelta) {
     if (hook_) hook_->afterInput(*this);
     tellWindowChanges();
     events_->dispatch(*this);
+    focus_->step(*this);
     // 2. Fixed steps.
     stepFixed();
     // 3. Start and update.

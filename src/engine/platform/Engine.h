@@ -20,6 +20,7 @@ class LocalClock;
 class Random;
 class TriggerWorld;
 class EventSystem;
+class KeyboardFocus;
 
 // The canvas is this many layout units high, whatever the screen.
 inline constexpr float kCanvasHeight = 579.f;
@@ -73,7 +74,8 @@ public:
 // One frame, in this order:
 //  1. input is polled; a change of the window's focus or minimised state
 //     goes to every active component; pointer events go to the objects
-//     under the pointer;
+//     under the pointer, then the keyboard moves the focus and presses
+//     the focused button;
 //  2. fixed steps of 0.02 s of scaled time: start() of components not yet
 //     started, fixedUpdate(), then new trigger contacts (none at scale 0);
 //  3. start() of components not yet started, then update();
@@ -98,6 +100,9 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    // Which button the keyboard is on, in the front-most focus scope.
+    KeyboardFocus& keyboardFocus() { return *focus_; }
+    const KeyboardFocus& keyboardFocus() const { return *focus_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
     Backend* backend() const { return backend_; }
@@ -251,6 +256,7 @@ private:
     std::vector<Component*> unstarted_;
     std::unique_ptr<TriggerWorld> triggers_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<KeyboardFocus> focus_;
     std::shared_ptr<SceneSource> scenes_;
     std::string sceneName_;
     std::string pendingScene_;

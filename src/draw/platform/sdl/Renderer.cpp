@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/sdl/QuadPlacement.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace cf {
 
@@ -94,8 +95,25 @@ void Renderer::draw(Engine& e) {
             else if (auto* bar = dynamic_cast<const ProgressBar*>(g)) drawProgressBar(*bar, *at, alpha);
         }
     }
+    if (auto ring = e.keyboardFocus().ring()) drawFocusRing(*ring);
     text_.endFrame();
     baked_.endFrame();
+}
+
+void Renderer::drawFocusRing(const Quad& around) {
+    // A light band inside a dark one, so that it shows on any colour.
+    const Vec2 lo = around.min(), hi = around.max();
+    const float x0 = lo.x, x1 = hi.x, top = float(screenHeight_) - hi.y, bottom = float(screenHeight_) - lo.y;
+    auto frame = [&](float out, float width, Color32 c) {
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        const float l = x0 - out, r = x1 + out, t = top - out, b = bottom + out;
+        const SDL_FRect bars[] = {{l, t, r - l, width}, {l, b - width, r - l, width},
+                                  {l, t, width, b - t}, {r - width, t, width, b - t}};
+        SDL_RenderFillRectsF(target_, bars, 4);
+    };
+    frame(6, 6, kFocusRingEdge);
+    frame(4, 2, kFocusRing);
 }
 
 void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, const QuadPlacement& at, float x, float y, float w,
@@ -140,16 +158,16 @@ void Renderer::drawImage(Engine& e, const Image& img, const QuadPlacement& at, f
         h = float(sprite->height) * k;
     }
     if (!sprite) {
-        copy(nullptr, nullptr, at, x, y, w * fill, h, img.color, alpha);
+        copy(nullptr, nullptr, at, x, y, w * fill, h, img.drawColor(), alpha);
         return;
     }
     SDL_Rect src{0, 0, sprite->width, sprite->height};
     if (fill < 1) src.w = std::max(1, int(std::lround(float(sprite->width) * fill)));
     if (software_ && sprite->pixels) {
-        copyBaked(img.sprite.path, *sprite, src, at, x, y, w * fill, h, img.color, alpha);
+        copyBaked(img.sprite.path, *sprite, src, at, x, y, w * fill, h, img.drawColor(), alpha);
         return;
     }
-    copy(sprite->texture.get(), &src, at, x, y, w * fill, h, img.color, alpha);
+    copy(sprite->texture.get(), &src, at, x, y, w * fill, h, img.drawColor(), alpha);
 }
 
 void Renderer::copyBaked(const std::string& name, const TextureCache::Entry& sprite, const SDL_Rect& src,
@@ -180,7 +198,7 @@ void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement&
     if (!img.liveTexture.empty()) {
         // Nothing until the first frame of the picture arrives.
         auto it = live_.find(img.liveTexture);
-        if (it != live_.end()) copy(it->second.texture.get(), nullptr, at, 0, 0, at.width(), at.height(), img.color, alpha);
+        if (it != live_.end()) copy(it->second.texture.get(), nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);
         return;
     }
     SDL_Texture* texture = nullptr;
@@ -189,7 +207,7 @@ void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement&
         texture = textures_.get(img.texture.path, error).texture.get();
         report(e, error);
     }
-    copy(texture, nullptr, at, 0, 0, at.width(), at.height(), img.color, alpha);
+    copy(texture, nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);
 }
 
 void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at, float alpha) {
@@ -206,7 +224,7 @@ void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at,
     key.pixelSize = int(std::lround(label.fontSize * ppu * rasterScale_));
     key.wrapWidth = label.wrap ? std::max(0, int(std::lround(ownW * rasterScale_))) : 0;
     key.align = alignOf(label.alignment);
-    Color tint = label.color;
+    Color tint = label.drawColor();
     if (software_) {
         key.color = {channel(tint.r), channel(tint.g), channel(tint.b), 255};
         tint = Color(1, 1, 1, tint.a);
@@ -236,7 +254,7 @@ void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at,
 }
 
 void Renderer::drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha) {
-    copy(nullptr, nullptr, at, 0, 0, at.width(), at.height(), bar.color, alpha);
+    copy(nullptr, nullptr, at, 0, 0, at.width(), at.height(), bar.drawColor(), alpha);
     float v = std::clamp(bar.value, 0.f, 1.f);
     if (v > 0) copy(nullptr, nullptr, at, 0, 0, at.width() * v, at.height(), bar.fillColor, alpha);
 }

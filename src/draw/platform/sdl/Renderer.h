@@ -20,9 +20,13 @@ class RawImage;
 class Label;
 class ProgressBar;
 class QuadPlacement;
+struct Quad;
 
 // The dark blue-grey behind everything.
 inline constexpr Color32 kBackground{0x14, 0x18, 0x21, 0xff};
+// The keyboard focus ring: a bright band inside a dark edge.
+inline constexpr Color32 kFocusRing{0xff, 0xd6, 0x4a, 0xff};
+inline constexpr Color32 kFocusRingEdge{0x10, 0x12, 0x1c, 0xff};
 
 // Draws an engine's UI model onto an SDL renderer whose logical size is the
 // engine's screen: every active object in draw order, each graphic on its
@@ -66,6 +70,7 @@ private:
     void drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha);
     void drawLabel(Engine& e, const Label& label, const QuadPlacement& at, float alpha);
     void drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha);
+    void drawFocusRing(const Quad& around);
     // A picture (or, with a null texture, a plain fill) over the box
     // [x, x+w] x [y, y+h] of the rectangle, showing `src` of the texture.
     void copy(SDL_Texture* texture, const SDL_Rect* src, const QuadPlacement& at, float x, float y, float w,

@@ -1,6 +1,10 @@
 #include "platform/ui/Button.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace cf {
 
@@ -34,6 +38,57 @@ void Button::click() {
         if (!alive) return;
         runAction(*this, a);
     }
+}
+
+bool Button::takesClick() const {
+    const GameObject& o = gameObject();
+    // A button that does not show yet (a panel about to fade in) must not
+    // take a click meant for what was there a moment ago.
+    return enabled && interactable && o.activeInHierarchy() && !o.isDestroying() && o.effectiveAlpha() > 0;
+}
+
+Button::State Button::state() const {
+    if (!interactable) return State::Disabled;
+    if (flash_ > 0 || (held_ && hovered_)) return State::Pressed;
+    if (hovered_) return State::Highlighted;
+    const KeyboardFocus& focus = engine().keyboardFocus();
+    if (focus.ringShown() && focus.focused() == &gameObject()) return State::Selected;
+    return State::Normal;
+}
+
+void Button::flashPressed() { flash_ = std::max(colors.fadeDuration, 0.1f); }
+
+Graphic* Button::graphic() const {
+    for (auto& c : gameObject().components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) return g;
+    return nullptr;
+}
+
+void Button::onDisable() {
+    hovered_ = held_ = false;
+    flash_ = 0;
+    if (Graphic* g = graphic()) g->tint = colors.normalColor;
+}
+
+void Button::update() {
+    Graphic* g = graphic();
+    if (!g) return;
+    const float dt = time().unscaledDeltaTime;
+    flash_ = std::max(0.f, flash_ - dt);
+    Color to = colors.normalColor;
+    switch (state()) {
+        case State::Normal: break;
+        case State::Highlighted: to = colors.highlightedColor; break;
+        case State::Pressed: to = colors.pressedColor; break;
+        case State::Selected: to = colors.selectedColor; break;
+        case State::Disabled: to = colors.disabledColor; break;
+    }
+    // Each channel moves by the whole range in `fadeDuration`.
+    const float step = colors.fadeDuration > 0 ? dt / colors.fadeDuration : 1.f;
+    auto towards = [step](float from, float target) {
+        return from < target ? std::min(target, from + step) : std::max(target, from - step);
+    };
+    g->tint = {towards(g->tint.r, to.r), towards(g->tint.g, to.g), towards(g->tint.b, to.b), towards(g->tint.a, to.a)};
 }
 
 void PointerEvents::run(const std::vector<Action>& list) {

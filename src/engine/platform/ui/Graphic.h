@@ -8,7 +8,12 @@ class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // A second tint that the UI lays over `color` (a button's hover, press
+    // and disabled states); not content, and not in the dump.
+    Color tint{1, 1, 1, 1};
     bool hitsPointer() const override { return raycastTarget; }
+    // What is drawn: the colour under the UI's tint.
+    Color drawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
 
 protected:
     void bindGraphic(Binder& b) {
