@@ -111,21 +111,32 @@ TEST(SwipeLines, ReleasingWhilePausedRemovesTheTrailingSegment) {
     EXPECT_FALSE(gm.shared().isSwiping);
 }
 
-TEST(SwipeLines, AKeyPressSegmentWaitsAtItsCellUntilTheNextKeyPinsIt) {
-    PlayScene s(3);
+TEST(SwipeLines, AKeyPressSegmentFollowsTheMouseAndGoesOnRelease) {
+    PlayScene s(1);
     gameManager& gm = s.gm();
     PadInput pad(s);
-    s.frames(1);
+    pad.waitForTheFadeIn();
     gm.lives = 9;
-    pad.mouseTo({5, 5});
+    const Vec2 resting{5, 5};  // off the pad
+    pad.mouseTo(resting);
     pad.keys({"q"});
+    s.frames(1);  // made during this frame's update, it follows from the next
     ASSERT_EQ(segments(s).size(), 1u);
-    EXPECT_FALSE(gm.prevLineManager->useMouse);
-    EXPECT_NEAR(gm.prevLineManager->lenght, 0.f, 1e-3);
-    pad.keys({"w"});
+    EXPECT_TRUE(gm.prevLineManager->useMouse);
+    EXPECT_EQ(gm.prevLineManager->realPos2, resting);
+
+    // A press and release elsewhere removes it, so the next key starts a
+    // fresh segment instead of joining the removed one to its cell.
+    pad.mouseDownAt(resting);
+    pad.mouseUp();
+    EXPECT_TRUE(segments(s).empty());
+    EXPECT_FALSE(gm.shared().isSwiping);
+    pad.keys({"a"});
     auto all = segments(s);
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0]->realPos2, pad.cell(1));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->pos1, gm.lines[3]);
+    EXPECT_TRUE(all[0]->useMouse);
+    EXPECT_TRUE(gm.shared().isSwiping);
 }
 
 TEST(SwipeLines, AColourChangeLeavesTheSegmentsDrawnAndColoursTheNextOne) {

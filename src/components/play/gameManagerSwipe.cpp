@@ -34,15 +34,10 @@ void gameManager::createSwipeLine(int intero) {
     made->pos1 = lines[size_t(intero)];
     // Fixed for the segment's life: a later colour change leaves it as it is.
     made->setColor(Color(color[size_t(colorStatment)]));
-    if (!isPc) {
-        made->setToTouch();
-        return;
-    }
-    // A key press has no pointer to follow: its segment waits at the cell
-    // for the next press to pin it, rather than reaching for wherever the
-    // mouse happens to rest.
-    if (engine().input().mouseButton()) made->setToMouse();
-    else if (made->pos1) made->realPos2 = made->pos1->position();
+    // On the desktop every segment follows the mouse, one started by a key
+    // too: a release removes it and a fresh press starts a new one.
+    if (isPc) made->setToMouse();
+    else made->setToTouch();
 }
 
 void gameManager::swipeReleased() { shared().isSwiping = false; }
