@@ -374,3 +374,60 @@ TEST(Pad, OnTheTouchPathTheFirstTouchSwipesAndEscapePauses) {
     pad.keys({"escape"});
     EXPECT_TRUE(gm.isPause);
 }
+
+// A tap shorter than a frame must press and let go like a longer one, by
+// touch and by mouse: the cell is judged, and nothing is left held.
+struct TapCase {
+    const char* name;
+    bool touch;
+    bool withinOneFrame;
+};
+
+class QuickTap : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(QuickTap, PressesTheCellAndLeavesNothingHeld) {
+    const TapCase& c = GetParam();
+    PlayScene s(3, CUBEFILL_SOURCE_CONTENT, [&c](Engine& e) { e.touchMode = c.touch; });
+    gameManager& gm = s.gm();
+    PadInput pad(s);
+    pad.waitForTheFadeIn();
+    CubeManager& cube = target(s);
+    ASSERT_GE(cube.mancanti.size(), 2u);
+    const int a = cube.mancanti[0], b = cube.mancanti[1];
+    const Vec2 at = pad.cell(a);
+    auto down = [&](Input& in) {
+        if (c.touch) return in.touchBegin(0, at);
+        in.mouseMove(at);
+        in.mousePress();
+    };
+    auto up = [&](Input& in) {
+        if (c.touch) return in.touchEnd(0);
+        in.mouseRelease();
+    };
+    if (c.withinOneFrame) {
+        pad.frame([&](Input& in) {
+            down(in);
+            up(in);
+        });
+    } else {
+        pad.frame(down);
+        pad.frame(up);
+    }
+    s.frames(1);
+    EXPECT_TRUE(cellOf(cube, a).activeSelf());
+    EXPECT_FALSE(gm.canCheck[size_t(a)]);
+    EXPECT_FALSE(gm.lineMode);
+    EXPECT_FALSE(gm.shared().isSwiping);
+    EXPECT_EQ(liveSegments(s), 0u);
+    // Passing over the next cell with nothing pressed fills nothing.
+    if (!c.touch) pad.mouseTo(pad.cell(b));
+    EXPECT_FALSE(cellOf(cube, b).activeSelf());
+    EXPECT_EQ(gm.lives, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, QuickTap,
+                         ::testing::Values(TapCase{"TouchOverTwoFrames", true, false},
+                                           TapCase{"TouchWithinOneFrame", true, true},
+                                           TapCase{"MouseOverTwoFrames", false, false},
+                                           TapCase{"MouseWithinOneFrame", false, true}),
+                         [](const ::testing::TestParamInfo<TapCase>& i) { return std::string(i.param.name); });

@@ -21,11 +21,17 @@ namespace {
 constexpr int kClosingFrames = 15;
 constexpr double kFadeOut = 0.35;
 
-void click(PlayScene& s, const std::string& path) {
+Button& button(PlayScene& s, const std::string& path) {
     GameObject* o = s.engine.findByPath(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(o->activeInHierarchy()) << path;
-    o->getComponent<Button>()->click();
+    if (!o) throw std::runtime_error("no object " + path);
+    return *o->getComponent<Button>();
+}
+
+// As a pointer would click it: only a button that takes clicks runs.
+void click(PlayScene& s, const std::string& path) {
+    Button& b = button(s, path);
+    ASSERT_TRUE(b.takesClick()) << path;
+    b.pointerClick();
 }
 
 // The game's own scene list (the game at build index 2), or another one.
@@ -168,4 +174,43 @@ TEST(Results, MenuFadesToTheMenuAndNoPauseComesInBetween) {
     s.seconds(kFadeOut);
     EXPECT_EQ(s.engine.sceneName(), "Menu");
     EXPECT_EQ(s.engine.time().timeScale, 1);
+}
+
+TEST(Results, TheButtonsTakeNoClickUntilTheyShow) {
+    PlayScene s(21);
+    useScenes(s);
+    PadInput pad(s);
+    pad.waitForTheFadeIn();
+    ObjectRef run(&s.gm().gameObject());
+    s.gm().lose();
+    s.frames(3);
+    // Restart lies over the pad's middle column; the panel is still clear.
+    Button& restart = button(s, "Canvas/ResultsPanel/Buttons/Restart");
+    EXPECT_FALSE(restart.takesClick());
+    pad.mouseDownAt(restart.gameObject().position());
+    pad.mouseUp();
+    s.seconds(1.5);
+    ASSERT_TRUE(run) << "the hidden Restart button started a new run";
+    EXPECT_TRUE(s.gm().isDead);
+
+    // Shown, the same click restarts.
+    EXPECT_TRUE(restart.takesClick());
+    pad.mouseDownAt(restart.gameObject().position());
+    pad.mouseUp();
+    s.seconds(1);
+    EXPECT_FALSE(run);
+    EXPECT_FALSE(s.gm().isDead);
+}
+
+TEST(Pause, ThePanelsButtonsTakeClicksOnlyWhileItShows) {
+    PlayScene s(3);
+    s.frames(1);
+    s.gm().pause();
+    Button& resume = button(s, "Canvas/PausePanel/Card/Resume");
+    EXPECT_FALSE(resume.takesClick()) << "before its opening animation ran";
+    s.frames(20);
+    EXPECT_TRUE(resume.takesClick());
+    click(s, "Canvas/PausePanel/Card/Resume");
+    s.frames(kClosingFrames + 3);
+    EXPECT_FALSE(resume.takesClick());
 }

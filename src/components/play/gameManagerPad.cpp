@@ -87,17 +87,20 @@ void gameManager::desktopInput() {
         }
         break;
     }
-    if (in.mouseButtonDown()) lineMode = true;
-    else if (in.mouseButtonUp()) lineMode = false;
+    // A click shorter than a frame both goes down and comes up here: the
+    // button as it now stands says whether a press is still held.
+    if (in.mouseButtonDown() || in.mouseButtonUp()) lineMode = in.mouseButton();
 }
 
 void gameManager::touchInput() {
     const Input& in = engine().input();
     if (in.getKeyDown("escape") && !isDead) pause();
     if (in.touchCount() == 0) return;
-    const TouchPhase phase = in.touches()[0].phase;
-    if (phase == TouchPhase::Began && !lineMode) lineMode = true;
-    else if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) lineMode = false;
+    // Every phase in order: a tap within one frame begins and ends the press.
+    for (const Touch& step : in.stepsOf(in.touches()[0].fingerId)) {
+        if (step.phase == TouchPhase::Began && !lineMode) lineMode = true;
+        else if (isLifted(step.phase)) lineMode = false;
+    }
 }
 
 // --- pressing and swiping

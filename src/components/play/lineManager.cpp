@@ -74,8 +74,9 @@ bool lineManager::followPointer() {
         if (in.touchCount() == 0) return false;
         const Touch& t = in.touches()[0];
         realPos2 = t.position;
-        // A cancelled touch leaves the segment where it is.
-        return t.phase == TouchPhase::Ended;
+        // A cancelled touch leaves the segment where it is. The end may have
+        // come after a begin in this same frame (a quick tap).
+        return in.touchEnded(t.fingerId);
     }
     if (useMouse) {
         realPos2 = in.mousePosition();

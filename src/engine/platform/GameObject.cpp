@@ -171,4 +171,13 @@ float GameObject::effectiveAlpha() const {
     return parent_ ? parent_->effectiveAlpha() * transform.alpha : transform.alpha;
 }
 
+namespace {
+// Below half a step of an 8-bit channel nothing reaches the screen.
+constexpr float kShownAlpha = 0.5f / 255.f;
+}  // namespace
+
+bool GameObject::isShown() const {
+    return activeInHierarchy_ && !destroying_ && effectiveAlpha() >= kShownAlpha;
+}
+
 }  // namespace cf

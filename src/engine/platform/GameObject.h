@@ -90,6 +90,10 @@ public:
     Affine localToCanvas() const;
     // Alpha multiplied down from the root.
     float effectiveAlpha() const;
+    // What the player can see of it: active, not going at the end of this
+    // frame, and not faded out entirely. Only a shown object takes pointer
+    // hits, so a panel fading in from alpha 0 takes no click before it shows.
+    bool isShown() const;
 
 private:
     friend class Engine;

@@ -23,6 +23,7 @@ void Input::mouseRelease() {
 }
 
 void Input::touchBegin(int finger, Vec2 pixels) {
+    steps_.push_back({finger, pixels, TouchPhase::Began});
     for (auto& t : touches_)
         if (t.fingerId == finger) {
             t.position = pixels;
@@ -34,15 +35,31 @@ void Input::touchBegin(int finger, Vec2 pixels) {
 
 void Input::touchMove(int finger, Vec2 pixels) {
     for (auto& t : touches_)
-        if (t.fingerId == finger) {
+        if (t.fingerId == finger && !isLifted(t.phase)) {
             t.position = pixels;
             if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+            steps_.push_back({finger, pixels, TouchPhase::Moved});
         }
 }
 
 void Input::touchEnd(int finger, bool cancelled) {
     for (auto& t : touches_)
-        if (t.fingerId == finger) t.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
+        if (t.fingerId == finger && !isLifted(t.phase)) {
+            t.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
+            steps_.push_back(t);
+        }
+}
+
+std::vector<Touch> Input::stepsOf(int finger) const {
+    std::vector<Touch> out;
+    for (const Touch& s : steps_)
+        if (s.fingerId == finger) out.push_back(s);
+    return out;
+}
+
+bool Input::touchEnded(int finger) const {
+    return std::any_of(steps_.begin(), steps_.end(),
+                       [finger](const Touch& s) { return s.fingerId == finger && s.phase == TouchPhase::Ended; });
 }
 
 void Input::windowFocus(bool focused) {
@@ -60,9 +77,8 @@ void Input::beginFrame() {
     down_.clear();
     up_.clear();
     mouseDown_ = mouseUp_ = false;
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    steps_.clear();
+    std::erase_if(touches_, [](const Touch& t) { return isLifted(t.phase); });
     for (auto& t : touches_) t.phase = TouchPhase::Stationary;
 }
 

@@ -10,6 +10,9 @@ namespace cf {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The finger is off the screen: lifted, or taken away by the system.
+inline bool isLifted(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+
 struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, origin bottom left
@@ -29,8 +32,18 @@ public:
     bool mouseButton() const { return mouseHeld_; }
     Vec2 mousePosition() const { return mouse_; }
 
+    // The touches as they stand, each with the last phase it reached in this
+    // frame; ended ones stay listed until the next frame.
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return int(touches_.size()); }
+    // Every phase each touch went through in this frame, in the order they
+    // came, with the position at each: a tap shorter than a frame both
+    // begins and ends here, and a reader must see both.
+    const std::vector<Touch>& touchSteps() const { return steps_; }
+    // The steps of one finger in this frame, in order (none while it is held still).
+    std::vector<Touch> stepsOf(int finger) const;
+    // The finger was lifted in this frame (a cancelled touch was not).
+    bool touchEnded(int finger) const;
 
     // The window: whether it has the keyboard focus and whether it is
     // minimised, and whether either changed in this frame.
@@ -56,8 +69,8 @@ public:
     void windowFocus(bool focused);
     void windowMinimise(bool minimised);
 
-    // Start of a frame: this-frame flags clear, ended touches go, the rest
-    // become stationary until they move.
+    // Start of a frame: this-frame flags and steps clear, ended touches go,
+    // the rest become stationary until they move.
     void beginFrame();
 
 private:
@@ -65,6 +78,7 @@ private:
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     Vec2 mouse_;
     std::vector<Touch> touches_;
+    std::vector<Touch> steps_;
     bool focused_ = true, minimised_ = false;
     bool focusChanged_ = false, minimisedChanged_ = false;
     std::function<std::string(const std::string&)> labels_;

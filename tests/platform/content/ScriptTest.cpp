@@ -114,7 +114,7 @@ TEST(Script, KeyClickTapAndMouseLandInTheirFramesAndTheDumpShowsThem) {
     EXPECT_EQ(fieldsOf(dump, "Manager", "Probe")["count"], 2 + 3 + 3);
     const auto& log = launch.engine.logLines();
     EXPECT_NE(std::find(log.begin(), log.end(),
-                        "script t.script:4: click Off: the button is not active and interactable"),
+                        "script t.script:4: click Off: the button is not shown and interactable"),
               log.end());
 }
 

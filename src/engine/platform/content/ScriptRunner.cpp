@@ -132,8 +132,8 @@ void ScriptRunner::click(Engine& engine, const ScriptLine& line) {
     if (!obj) return;
     auto* button = obj->getComponent<Button>();
     if (!button) return problem(engine, line, "click " + line.text + ": " + obj->path() + " has no Button");
-    if (!obj->activeInHierarchy() || !button->enabled || !button->interactable)
-        return problem(engine, line, "click " + line.text + ": the button is not active and interactable");
+    if (!button->takesClick())
+        return problem(engine, line, "click " + line.text + ": the button is not shown and interactable");
     // Through the pointer interface, as a finger on the button would.
     PointerHandler& handler = *button;
     ObjectRef alive(obj);

@@ -41,10 +41,9 @@ void Button::click() {
 }
 
 bool Button::takesClick() const {
-    const GameObject& o = gameObject();
     // A button that does not show yet (a panel about to fade in) must not
     // take a click meant for what was there a moment ago.
-    return enabled && interactable && o.activeInHierarchy() && !o.isDestroying() && o.effectiveAlpha() > 0;
+    return enabled && interactable && gameObject().isShown();
 }
 
 Button::State Button::state() const {

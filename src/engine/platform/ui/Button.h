@@ -58,8 +58,10 @@ class Button : public Component, public PointerHandler {
     void update() override;
     void click();
 
-    // Whether a click (by the pointer or the keyboard) would be taken now:
-    // the button is shown, active and interactable.
+    // Whether a click would run the actions now: the button is enabled and
+    // interactable and the player can see it (GameObject::isShown: active,
+    // not going, not faded out). The pointer, scripted clicks and keyboard
+    // submit all ask this.
     bool takesClick() const;
     State state() const;
     // Shows the pressed state for a moment, as a key press has no release

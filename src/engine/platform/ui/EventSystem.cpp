@@ -26,7 +26,7 @@ GameObject* EventSystem::hit(Engine& engine, Vec2 p) {
     auto order = engine.drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
-        if (!o->activeInHierarchy() || o->isDestroying()) continue;
+        if (!o->isShown()) continue;
         bool graphic = false;
         for (auto& c : o->components())
             if (c->enabled && c->hitsPointer()) graphic = true;
@@ -44,26 +44,25 @@ GameObject* EventSystem::handlerOf(GameObject* obj) {
 
 void EventSystem::dispatch(Engine& engine) {
     Input& in = engine.input();
-    bool present, down, up;
-    Vec2 pos;
-    if (engine.touchMode) {
-        present = in.touchCount() > 0;
-        if (!present) {
-            if (GameObject* h = hovered_.get()) send(h, [](PointerHandler* p) { p->pointerExit(); });
-            hovered_.reset();
-            pressed_.reset();
-            return;
-        }
-        const Touch& t = in.touches()[0];
-        pos = t.position;
-        down = t.phase == TouchPhase::Began;
-        up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    } else {
-        pos = in.mousePosition();
-        down = in.mouseButtonDown();
-        up = in.mouseButtonUp();
+    if (!engine.touchMode) {
+        pointerAt(engine, in.mousePosition(), in.mouseButtonDown(), in.mouseButtonUp());
+        return;
     }
+    if (in.touchCount() == 0) return leave();
+    // Each phase of the first touch in turn, so that a tap that began and
+    // ended within one frame presses and releases like a longer one.
+    const Touch& first = in.touches()[0];
+    std::vector<Touch> steps = in.stepsOf(first.fingerId);
+    if (steps.empty()) steps.push_back(first);  // held still: still over what it was
+    for (const Touch& t : steps) {
+        const bool lifted = isLifted(t.phase);
+        pointerAt(engine, t.position, t.phase == TouchPhase::Began, lifted);
+        // A lifted finger hovers over nothing.
+        if (lifted) leave();
+    }
+}
 
+void EventSystem::pointerAt(Engine& engine, Vec2 pos, bool down, bool up) {
     GameObject* target = handlerOf(hit(engine, pos));
     if (target != hovered_.get()) {
         if (GameObject* old = hovered_.get()) send(old, [](PointerHandler* p) { p->pointerExit(); });
@@ -79,11 +78,13 @@ void EventSystem::dispatch(Engine& engine) {
         if (pressed) send(pressed, [](PointerHandler* p) { p->pointerUp(); });
         if (pressed && pressed == hovered_.get()) send(pressed, [](PointerHandler* p) { p->pointerClick(); });
         pressed_.reset();
-        if (engine.touchMode) {
-            if (GameObject* h = hovered_.get()) send(h, [](PointerHandler* p) { p->pointerExit(); });
-            hovered_.reset();
-        }
     }
+}
+
+void EventSystem::leave() {
+    if (GameObject* h = hovered_.get()) send(h, [](PointerHandler* p) { p->pointerExit(); });
+    hovered_.reset();
+    pressed_.reset();
 }
 
 }  // namespace cf

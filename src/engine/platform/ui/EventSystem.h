@@ -11,12 +11,18 @@ class Engine;
 class EventSystem {
 public:
     void dispatch(Engine& engine);
-    // The topmost active graphic under a point, or null.
+    // The topmost shown graphic under a point, or null (a faded-out one lets
+    // the pointer through to what lies under it).
     static GameObject* hit(Engine& engine, Vec2 pixels);
     // The nearest object from `obj` upwards with a pointer handler.
     static GameObject* handlerOf(GameObject* obj);
 
 private:
+    // One position of the pointer, pressed or let go there.
+    void pointerAt(Engine& engine, Vec2 pixels, bool down, bool up);
+    // The pointer is gone (a finger lifted): nothing is hovered or pressed.
+    void leave();
+
     ObjectRef hovered_;
     ObjectRef pressed_;
 };
