@@ -21,7 +21,9 @@ std::shared_ptr<ComponentRegistry> makeRegistry() {
 
 std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
                                                std::shared_ptr<const ComponentRegistry> registry) {
-    return ContentScenes::open(contentDir, std::move(registry));
+    auto scenes = ContentScenes::open(contentDir, std::move(registry));
+    scenes->checkEveryScene();
+    return scenes;
 }
 
 std::unique_ptr<Backend> makeBackend(Engine& engine, const LaunchOptions& options, const std::string& contentDir,

@@ -13,7 +13,8 @@ namespace cf {
 
 // Every component type the game's content can name.
 std::shared_ptr<ComponentRegistry> makeRegistry();
-// The scenes of a content folder; throws ContentError.
+// The scenes of a content folder, every one of them read and checked (the
+// first frame never comes for a folder with a bad file); throws ContentError.
 std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
                                                std::shared_ptr<const ComponentRegistry> registry);
 // The window, or the virtual clock; null with a message when it cannot start.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Launch.h"
+#include "../platform/store/TempDir.h"
+
+#include <filesystem>
 
 using namespace cf;
 
@@ -23,4 +26,26 @@ TEST(LaunchBoot, AnAskedForSceneComesAfterTheBootPath) {
         ASSERT_NE(manager, nullptr) << tag;
         EXPECT_TRUE(manager->isKept()) << tag;
     }
+}
+
+// A content folder whose menu is broken, asked to start in the game: the
+// player must not get to play a run that ends in an error at "Menu".
+TEST(LaunchBoot, ABrokenSceneAnywhereInTheListStopsTheLaunchBeforeItsFirstFrame) {
+    test::TempDir dir;
+    const std::filesystem::path content = dir.path() / "content";
+    std::filesystem::copy(CUBEFILL_SOURCE_CONTENT, content, std::filesystem::copy_options::recursive);
+    test::writeBytes(content / "scenes/Menu.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+
+    LaunchOptions options;
+    options.headless = true;
+    options.scene = "Game";
+    options.content = content.string();
+    Launch launch(options);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(launch.start());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(launch.exitStatus(), 2);
+    EXPECT_EQ(said,
+              "cubefill: scenes/Menu.json: /objects/0/components/0/type: component of object \"X\": expected a known "
+              "component type, found \"Nope\"\n");
 }

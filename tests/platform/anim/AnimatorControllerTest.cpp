@@ -118,14 +118,14 @@ TEST(AnimatorControllerErrors, FileThatIsNotJsonOrMissingGivesOneLine) {
         FAIL() << "no error";
     } catch (const ContentError& e) {
         std::string line = e.what();
-        EXPECT_EQ(line.rfind("anim/bad.json: parse error at line 3", 0), 0u) << line;
+        EXPECT_EQ(line.rfind("anim/bad.json: /states/0: line 3, column 18: bad JSON: ", 0), 0u) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos);
     }
     try {
         loadController(dir.path() / "none.json", "anim/none.json");
         FAIL() << "no error";
     } catch (const ContentError& e) {
-        EXPECT_STREQ(e.what(), "anim/none.json: expected a readable controller file, found no file");
+        EXPECT_STREQ(e.what(), "anim/none.json: expected a readable JSON file, found no such file");
     }
 }
 

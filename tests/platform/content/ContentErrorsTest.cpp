@@ -2,6 +2,7 @@
 // launch must stop with.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 #include "../store/TempDir.h"
@@ -15,13 +16,42 @@ using namespace cf::test::content;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
-
 const char* kSceneList = R"({"scenes": [{"name": "S", "file": "scenes/S.json"}]})";
 
 // A scene of one object "A" holding the given components (JSON text).
 std::string sceneWith(const std::string& components) {
     return R"({"objects": [{"name": "A", "components": [)" + components + "]}]}";
+}
+
+// The start of a PNG file: signature and header chunk, for the size alone.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += char((v >> shift) & 0xff);
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+// `levels` objects, each the only child of the one before.
+std::string nestedObjects(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "A", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+// templates/T0.json .. T<n-1>.json, each placing the one before four
+// times; the scene places the last one.
+using Files = std::map<std::string, std::string>;
+Files multiplyingTemplates(int n) {
+    Files files{{"templates/T0.json", R"({"object": {"name": "T"}})"}};
+    for (int k = 1; k < n; ++k) {
+        const std::string placed = R"({"template": "templates/T)" + std::to_string(k - 1) + R"(.json"})";
+        files["templates/T" + std::to_string(k) + ".json"] =
+            R"({"object": {"name": "T", "children": [)" + placed + "," + placed + "," + placed + "," + placed + "]}}";
+    }
+    files["scenes/S.json"] = R"({"objects": [{"template": "templates/T)" + std::to_string(n - 1) + R"(.json"}]})";
+    return files;
 }
 
 struct BrokenCase {
@@ -134,7 +164,7 @@ const std::vector<BrokenCase> kBroken = {
      R"(patterns/p.json: data file: expected a JSON object, found [])"},
     {"BadJsonSyntax",
      {{"scenes/S.json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}"}},
-     R"(scenes/S.json: line 2, column 16: bad JSON: syntax error while parsing object key - unexpected '}'; expected string literal)"},
+     R"(scenes/S.json: /objects/0: line 2, column 16: bad JSON: syntax error while parsing object key - unexpected '}'; expected string literal)"},
     {"SceneFileThatIsNotAnObject",
      {{"scenes/S.json", "[1]"}},
      R"(scenes/S.json: scene file: expected a JSON object, found [1])"},
@@ -150,6 +180,29 @@ const std::vector<BrokenCase> kBroken = {
     {"SceneListNamesAMissingFile",
      {{"scenes.json", R"({"scenes": [{"name": "S", "file": "scenes/Missing.json"}]})"}},
      R"(scenes.json: /scenes/0/file: scene "S": expected an existing scene file, found "scenes/Missing.json")"},
+    {"NumberTooLargeForADouble",
+     {{"scenes/S.json", sceneWith(R"({"type": "Probe", "speed": 1e400})")}},
+     R"(scenes/S.json: /objects/0/components/0/speed: line 1, column 70: bad JSON: number overflow parsing '1e400')"},
+    {"ImageTooLargeToDecode",
+     {{"scenes/S.json", sceneWith(R"({"type": "Probe", "icon": "images/big.png"})")},
+      {"images/big.png", pngHeader(60000, 60000) + std::string(64, '\0')}},
+     R"(scenes/S.json: /objects/0/components/0/icon: field "icon" of Probe: expected a PNG image of at most 4096x4096 pixels, found "images/big.png", an image of 60000x60000 pixels)"},
+    {"ImageThatIsNotAPng",
+     {{"scenes/S.json", sceneWith(R"({"type": "Probe", "icon": "images/a.png"})")},
+      {"images/a.png", "GIF89a and so on, long enough for a header"}},
+     R"(scenes/S.json: /objects/0/components/0/icon: field "icon" of Probe: expected a PNG image of at most 4096x4096 pixels, found "images/a.png", a file that is not a PNG image)"},
+    {"ObjectsNestedTooDeep",
+     {{"scenes/S.json", R"({"objects": [)" + nestedObjects(101) + "]}"}},
+     R"(scenes/S.json: /objects/0: object "A": expected at most 100 levels of objects below it, templates included, found more)"},
+    {"TemplatesThatMultiplyEachOther", multiplyingTemplates(14),
+     R"(templates/T9.json: /object: object "T": expected at most 100000 objects built from it, templates included, found more)"},
+    {"SceneOfTooManyObjects",
+     [] {
+         Files files = multiplyingTemplates(9);
+         files["scenes/S.json"] = R"({"objects": [{"template": "templates/T8.json"}, {"template": "templates/T8.json"}]})";
+         return files;
+     }(),
+     R"(scenes/S.json: /objects: scene file: expected at most 100000 objects built, templates included, found 174762)"},
     {"SceneListNamesASceneTwice",
      {{"scenes.json", R"({"scenes": [{"name": "S", "file": "scenes/S.json"}, {"name": "S", "file": "scenes/S.json"}]})"},
       {"scenes/S.json", "{}"}},
@@ -207,4 +260,27 @@ TEST(BrokenContentScene, BackgroundLoadOfABrokenSceneKeepsTheOldOneUntilItFails)
     EXPECT_EQ(e.exitStatus(), 2);
     EXPECT_EQ(e.sceneName(), "Good");
     EXPECT_NE(e.findByPath("Kept"), nullptr);
+}
+
+// Nesting that would cost a recursion per level stops at the reader, with the
+// place it was found, however deep the file goes.
+TEST(BrokenContentScene, DeepNestingStopsAtTheReader) {
+    TempDir dir;
+    writeContent(dir.path(), {{"scenes/S.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": )" +
+                                                   std::string(5000, '[') + std::string(5000, ']') + "}]}]}"},
+                              {"templates/T.json", R"({"object": )" + nestedObjects(10000) + "}"}});
+    const std::string line = loadError(dir.path());
+    EXPECT_EQ(line.rfind("scenes/S.json: /objects/0/components/0/speed/0/0/", 0), 0u) << line.substr(0, 200);
+    EXPECT_NE(line.find(": line 1, column 577: nesting: expected at most 512 levels of arrays and objects, found more"),
+              std::string::npos)
+        << line.substr(line.size() - 200);
+
+    writeContent(dir.path(), {{"scenes/S.json", R"({"objects": [{"template": "templates/T.json"}]})"}});
+    EXPECT_NE(loadError(dir.path()).find("templates/T.json: /object/children/0/children/0/"), std::string::npos);
+}
+
+TEST(BrokenContentScene, AFileOverSixteenMegabytesIsNotRead) {
+    TempDir dir;
+    writeContent(dir.path(), {{"scenes/S.json", R"({"objects": [])" + std::string(16 * 1024 * 1024, ' ') + "}"}});
+    EXPECT_EQ(loadError(dir.path()), "scenes/S.json: expected a file of at most 16 MB, found 16777231 bytes");
 }

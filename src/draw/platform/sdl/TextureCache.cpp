@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/content/ImageHeader.h"
+
 namespace cf {
 
 void TextureCache::setContentDir(std::string dir) {
@@ -15,6 +17,12 @@ const TextureCache::Entry& TextureCache::get(const std::string& contentPath, std
     if (it != entries_.end()) return it->second;
     Entry& e = entries_[contentPath];
     std::string file = contentDir_.empty() ? contentPath : contentDir_ + "/" + contentPath;
+    // The content check has seen the header already; the file may have been
+    // replaced since, and a decoder allocates for whatever size it claims.
+    if (auto problem = imageProblem(file)) {
+        error = "cannot read the image " + file + ": expected " + problem->expected + ", found " + problem->found;
+        return e;
+    }
     SurfacePtr surface(IMG_Load(file.c_str()));
     if (!surface) {
         error = "cannot read the image " + file + ": " + IMG_GetError();

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/content/ContentErrors.h"
+#include "platform/content/JsonFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -412,21 +413,7 @@ std::shared_ptr<const AnimatorController> parseController(const nlohmann::json& 
 
 std::shared_ptr<const AnimatorController> loadController(const std::filesystem::path& file,
                                                          const std::string& displayPath) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(displayPath + ": expected a readable controller file, found " +
-                                (std::filesystem::exists(file) ? "one that cannot be read" : "no file"));
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc;
-    try {
-        doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
-        std::string what = e.what();
-        size_t close = what.find("] ");
-        throw ContentError(displayPath + ": " + (close == std::string::npos ? what : what.substr(close + 2)));
-    }
-    return parseController(doc, displayPath);
+    return parseController(*readJsonFile(file, displayPath), displayPath);
 }
 
 }  // namespace cf

@@ -13,9 +13,36 @@ void contentFail(const std::string& file, const std::string& pointer, const std:
     throw ContentError(line);
 }
 
+namespace {
+
+constexpr size_t kLongest = 48;
+// Content text is UTF-8 when parsed, but a message never fails over a bad byte.
+constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+
+// Writes `value` as JSON until `out` is past the longest a message shows:
+// a long or deep value costs no more than a short one.
+void writeShort(const nlohmann::json& value, std::string& out) {
+    if (out.size() > kLongest) return;
+    if (value.is_array() || value.is_object()) {
+        out += value.is_array() ? '[' : '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end() && out.size() <= kLongest; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (value.is_object()) out += nlohmann::json(it.key()).dump(-1, ' ', false, kReplace) + ':';
+            writeShort(*it, out);
+        }
+        out += value.is_array() ? ']' : '}';
+        return;
+    }
+    out += value.dump(-1, ' ', false, kReplace);
+}
+
+}  // namespace
+
 std::string describeJson(const nlohmann::json& value) {
-    constexpr size_t kLongest = 48;
-    std::string text = value.dump();
+    std::string text;
+    writeShort(value, text);
     if (text.size() <= kLongest) return text;
     if (value.is_string()) return text.substr(0, kLongest - 4) + "...\"";
     return text.substr(0, kLongest - 3) + "...";

@@ -1,5 +1,6 @@
 #include "platform/content/ContentLoader.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <nlohmann/json.hpp>
@@ -7,8 +8,10 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/ClipLength.h"
 #include "platform/content/ContentErrors.h"
+#include "platform/content/ContentLimits.h"
 #include "platform/content/ContentTemplate.h"
 #include "platform/content/FieldReader.h"
+#include "platform/content/ImageHeader.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/ObjectLookups.h"
 
@@ -81,6 +84,19 @@ const json& requireArray(const json& obj, const char* key, const std::string& fi
     return *v;
 }
 
+void checkBuildSize(const ObjectEntry& s, const std::string& file, const std::string& pointer) {
+    // Checked after each child, so that a count never gets far past the
+    // limit, however many times templates place each other.
+    if (s.objectCount > kMaxObjectsBuilt)
+        contentFail(file, pointer, "object \"" + s.name + "\"",
+                    "at most " + std::to_string(kMaxObjectsBuilt) + " objects built from it, templates included",
+                    "more");
+    if (s.depth > kMaxObjectDepth)
+        contentFail(file, pointer, "object \"" + s.name + "\"",
+                    "at most " + std::to_string(kMaxObjectDepth) + " levels of objects below it, templates included",
+                    "more");
+}
+
 void readRect(const json& obj, RectTransform& rect, const std::string& file, const std::string& pointer) {
     if (const json* r = member(obj, "rect"))
         FieldReader(FieldReader::Mode::Check, file, nullptr, nullptr).readRect(rect, *r, pointerAppend(pointer, "rect"));
@@ -129,8 +145,12 @@ ObjectEntry ContentLoader::parseObject(const json& value, const std::string& fil
     }
     const json& children = requireArray(value, "children", file, pointer, what);
     const std::string childrenAt = pointerAppend(pointer, "children");
-    for (size_t i = 0; i < children.size(); ++i)
+    for (size_t i = 0; i < children.size(); ++i) {
         s.children.push_back(parseObject(children[i], file, pointerAppend(childrenAt, i)));
+        s.objectCount += s.children.back().objectCount;
+        s.depth = std::max(s.depth, s.children.back().depth + 1);
+        checkBuildSize(s, file, pointer);
+    }
     return s;
 }
 
@@ -144,6 +164,12 @@ ObjectEntry ContentLoader::parsePlacement(const json& value, const std::string& 
         contentFail(file, at, what, "a path inside the content folder", describeJson(path));
     if (placing_.count(path.get<std::string>()))
         contentFail(file, at, what, "a template that does not contain itself", describeJson(path));
+    // Each template placed inside another adds a level of objects; stop
+    // before the chain costs a deep recursion.
+    if (placing_.size() >= std::size_t(kMaxObjectDepth))
+        contentFail(file, at, what,
+                    "templates placed inside each other at most " + std::to_string(kMaxObjectDepth) + " deep",
+                    "more");
     const TemplateData* t = loadTemplate(path.get<std::string>());
     if (!t) contentFail(file, at, what, "an existing template file", describeJson(path));
 
@@ -153,6 +179,8 @@ ObjectEntry ContentLoader::parsePlacement(const json& value, const std::string& 
     s.tag = t->root.tag;
     s.active = readBool(value, "active", file, pointer, what, t->root.active);
     s.rect = t->root.rect;
+    s.objectCount = t->root.objectCount;
+    s.depth = t->root.depth;
     readRect(value, s.rect, file, pointer);
     return s;
 }
@@ -227,7 +255,11 @@ const json* ContentLoader::recordAt(const std::string& path) {
     return doc.get();
 }
 
-bool ContentLoader::assetExists(const std::string& path) { return isFile(library_->dir / path); }
+std::optional<AssetProblem> ContentLoader::assetProblem(const std::string& path, AssetKind kind) {
+    const std::filesystem::path file = library_->dir / path;
+    if (!isFile(file)) return AssetProblem{"an existing file in the content folder", ""};
+    return kind == AssetKind::Image ? imageProblem(file) : fileSizeProblem(file);
+}
 
 std::string ContentLoader::clipProblem(const std::string& path) {
     auto [it, fresh] = clipProblems_.try_emplace(path);

@@ -54,7 +54,7 @@ public:
     TemplateRef templateAt(const std::string& path) override;
     std::shared_ptr<const AnimatorController> controllerAt(const std::string& path) override;
     const nlohmann::json* recordAt(const std::string& path) override;
-    bool assetExists(const std::string& path) override;
+    std::optional<AssetProblem> assetProblem(const std::string& path, AssetKind kind) override;
     std::string clipProblem(const std::string& path) override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/content/ContentErrors.h"
+#include "platform/content/ContentLimits.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/ObjectLookups.h"
@@ -118,6 +119,12 @@ std::unique_ptr<PreparedScene> ContentScenes::prepare(const std::string& name, s
         scene->roots.push_back(loader.parseObject(objects[i], entry->file, pointerAppend("/objects", i)));
         progress = 0.1f + 0.4f * float(i + 1) / n;
     }
+    std::size_t built = 0;
+    for (auto& r : scene->roots) built += r.objectCount;
+    if (built > kMaxObjectsBuilt)
+        contentFail(entry->file, "/objects", "scene file",
+                    "at most " + std::to_string(kMaxObjectsBuilt) + " objects built, templates included",
+                    std::to_string(built));
     EntryLookup lookup;
     for (auto& r : scene->roots) lookup.addRoot(r.name, &r);
     for (size_t i = 0; i < scene->roots.size(); ++i) {
@@ -128,6 +135,11 @@ std::unique_ptr<PreparedScene> ContentScenes::prepare(const std::string& name, s
     scene->library = loader.library();
     progress = 1;
     return scene;
+}
+
+void ContentScenes::checkEveryScene() {
+    std::atomic<float> progress{0};
+    for (const Entry& scene : scenes_) prepare(scene.name, progress);
 }
 
 void ContentScenes::build(PreparedScene& prepared, Engine& engine) {

@@ -32,6 +32,10 @@ public:
 
     std::vector<std::string> sceneNames() const override;
     std::unique_ptr<PreparedScene> prepare(const std::string& name, std::atomic<float>& progress) override;
+    // Reads and checks every scene of the list and every file they name,
+    // building nothing, so that a bad file stops the launch before its first
+    // frame rather than when play reaches that scene. Throws ContentError.
+    void checkEveryScene();
     void build(PreparedScene& scene, Engine& engine) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Binder.h"
+#include "platform/content/ContentLimits.h"
 
 namespace cf {
 
@@ -20,7 +21,10 @@ public:
     virtual TemplateRef templateAt(const std::string& path) = 0;
     virtual std::shared_ptr<const AnimatorController> controllerAt(const std::string& path) = 0;
     virtual const nlohmann::json* recordAt(const std::string& path) = 0;
-    virtual bool assetExists(const std::string& path) = 0;
+    enum class AssetKind { Image, Sound };
+    // Why a file that a field names cannot serve as an asset of that kind
+    // (missing, too large, not a usable image); nullopt when it can.
+    virtual std::optional<AssetProblem> assetProblem(const std::string& path, AssetKind kind) = 0;
     // Why an existing sound clip cannot be used ("not an Ogg file", ...);
     // empty when its header reads well.
     virtual std::string clipProblem(const std::string& path) {

@@ -211,22 +211,23 @@ void FieldReader::bind(const char* name, TemplateRef& v) {
     if (mode_ == Mode::Load) v = std::move(t);
 }
 
-bool FieldReader::readAsset(const char* name, AssetPath& v) {
+bool FieldReader::readAsset(const char* name, AssetPath& v, ContentFiles::AssetKind kind) {
     if (!take(name)) return false;
     std::string path;
     if (!filePath("a file path", path)) {
         if (mode_ == Mode::Load) v.path.clear();
         return false;
     }
-    if (!files_->assetExists(path)) failValue("an existing file in the content folder");
+    if (auto problem = files_->assetProblem(path, kind))
+        fail(problem->expected, problem->found.empty() ? describe() : describe() + ", " + problem->found);
     v.path = path;
     return true;
 }
 
-void FieldReader::bind(const char* name, SpriteRef& v) { readAsset(name, v); }
-void FieldReader::bind(const char* name, TextureRef& v) { readAsset(name, v); }
+void FieldReader::bind(const char* name, SpriteRef& v) { readAsset(name, v, ContentFiles::AssetKind::Image); }
+void FieldReader::bind(const char* name, TextureRef& v) { readAsset(name, v, ContentFiles::AssetKind::Image); }
 void FieldReader::bind(const char* name, ClipRef& v) {
-    if (!readAsset(name, v) || mode_ != Mode::Check) return;
+    if (!readAsset(name, v, ContentFiles::AssetKind::Sound) || mode_ != Mode::Check) return;
     // A clip that cannot be timed could neither play nor end.
     if (std::string problem = files_->clipProblem(v.path); !problem.empty())
         fail("an Ogg Vorbis or WAV clip", describe() + " (" + problem + ")");

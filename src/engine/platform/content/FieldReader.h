@@ -68,7 +68,7 @@ private:
     void checkAllRead(const Frame& f) const;
     // A path string naming a file; false for null or "" (no file).
     bool filePath(const char* expected, std::string& out);
-    bool readAsset(const char* name, AssetPath& v);
+    bool readAsset(const char* name, AssetPath& v, ContentFiles::AssetKind kind);
     bool readColor(const char* name, Color32& v);
     void readTop(const nlohmann::json& value, const std::string& pointer, const std::string& owner,
                  const char* skippedKey);

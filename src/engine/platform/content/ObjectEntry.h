@@ -30,6 +30,10 @@ struct ObjectEntry {
     std::vector<ComponentEntry> components;
     std::vector<ObjectEntry> children;
     const TemplateData* placed = nullptr;
+    // What building this entry makes, templates included: objects in all,
+    // and levels of objects from this one down.
+    std::size_t objectCount = 1;
+    int depth = 1;
 };
 
 // A template file, read and checked.

@@ -25,7 +25,7 @@ public:
         auto it = library_->records.find(path);
         return it == library_->records.end() ? nullptr : it->second.get();
     }
-    bool assetExists(const std::string&) override { return true; }
+    std::optional<AssetProblem> assetProblem(const std::string&, AssetKind) override { return std::nullopt; }
 
 private:
     std::shared_ptr<const ContentLibrary> library_;
