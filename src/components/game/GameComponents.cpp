@@ -5,9 +5,13 @@
 #include "language/language_scene.h"
 #include "language/textTranslator.h"
 #include "play/CubeManager.h"
+#include "play/Game_colorTransitions.h"
+#include "play/animation_perfect.h"
 #include "play/gameManager.h"
 #include "play/lineManager.h"
 #include "play/pauseSystem.h"
+#include "play/pointsToAdd.h"
+#include "play/power_manager.h"
 #include "play/selectorManager.h"
 #include "progression/achievmentsManager.h"
 #include "rewards/timeManager.h"
@@ -24,6 +28,10 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<selectorManager>();
     r.add<lineManager>();
     r.add<pauseSystem>();
+    r.add<pointsToAdd>();
+    r.add<Game_colorTransitions>();
+    r.add<animation_perfect>();
+    r.add<power_manager>();
     // The managers that live across scenes.
     r.add<Languages>();
     r.add<SoundManager>();

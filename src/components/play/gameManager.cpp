@@ -12,10 +12,12 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Graphic.h"
 #include "play/CubeManager.h"
+#include "play/Game_colorTransitions.h"
 #include "play/selectorManager.h"
 #include "progression/achievmentsManager.h"
 #include "rewards/timeManager.h"
 #include "services/Analytics.h"
+#include "shell/ShortReal.h"
 
 namespace cf::game {
 
@@ -142,7 +144,7 @@ void gameManager::fields(Binder& b) {
     b.field("previousLine", previousLine);
     b.field("prevLineManager", prevLineManager);
     b.field("animatingColors", animatingColors);
-    b.bindComponent("sfondi", "Game_colorTransitions", sfondi);
+    b.field("sfondi", sfondi);
     b.field("iSfondi", iSfondi);
     b.field("iSfondiPrev", iSfondiPrev);
     b.field("allNotify", allNotify);
@@ -178,6 +180,11 @@ std::string gameManager::validate() const {
         return "color: needs exactly 5 palette colours, found " + std::to_string(color.size());
     if (colorStatment < 0 || colorStatment >= kPaletteSize)
         return "colorStatment: needs a palette index from 0 to 4, found " + std::to_string(colorStatment);
+    if (box_cases.empty()) return "box_cases: needs the mystery box kinds (points, colours, lives), found none";
+    for (size_t i = 0; i < box_cases.size(); ++i)
+        if (!box_cases[i].autoDestroy && !(box_cases[i].time > 0))
+            return "box_cases[" + std::to_string(i) + "].time: a kind with a countdown needs a time above 0, found " +
+                   shortReal(box_cases[i].time);
     return {};
 }
 

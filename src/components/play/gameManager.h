@@ -19,6 +19,7 @@ class Label;
 namespace cf::game {
 
 class CubeManager;
+class Game_colorTransitions;
 class SoundManager;
 class achievmentsManager;
 class selectorManager;
@@ -138,7 +139,7 @@ class gameManager : public Component, public SwipeOwner {
     ObjectRef previousLine;
     Ref<lineManager> prevLineManager;
     bool animatingColors = false;
-    Ref<Component> sfondi;  // the Game_colorTransitions of the background
+    Ref<Game_colorTransitions> sfondi;
     int iSfondi = 0, iSfondiPrev = 0;
     std::vector<ObjectRef> allNotify;  // the others are class-wide
     Ref<Animator> arrows;
@@ -173,9 +174,6 @@ class gameManager : public Component, public SwipeOwner {
     // --- completed in the files of their own concerns
     void deleteLines();
     void lose();
-    void completedPerfect();
-    void pointsAdder(int points);
-    void mysteryBoxStart();
     void notify(SpriteRef icon, std::string description, std::string title);
     void setAdvancedNotify();
 
@@ -201,6 +199,19 @@ class gameManager : public Component, public SwipeOwner {
     void swipeLineLogic(int indice);
     void createSwipeLine(int intero);
     void swipeReleased() override;
+
+    // --- perfect feedback (gameManagerPerfect.cpp)
+    void completedPerfect();
+    void showPerfectPanel();
+    void pointsAdder(int amount);
+    void disablePerfectPanel();
+
+    // --- mystery boxes (gameManagerMystery.cpp)
+    void mysteryBoxStart();
+    Sequence destroyAfterShowing(float t, ObjectRef man, std::string trigger);
+    Sequence mystery_points(float lasting);
+    Sequence mystery_colors(float lasting);
+    void mystery_lives();
 
     // --- game over, results and pause (gameManagerGameOver.cpp)
     Sequence destroyPreviusSession();

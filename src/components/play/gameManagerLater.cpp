@@ -5,15 +5,6 @@
 
 namespace cf::game {
 
-// Perfect feedback: mission 3, the background and the arrows.
-void gameManager::completedPerfect() {}
-
-// Perfect feedback: the floating "+points" label.
-void gameManager::pointsAdder(int) {}
-
-// Mystery boxes: draws and grants the bonus.
-void gameManager::mysteryBoxStart() {}
-
 // Notification cards: posts a small card in the run.
 void gameManager::notify(SpriteRef, std::string, std::string) {}
 
