@@ -64,7 +64,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"four colours", [](nlohmann::json& m) { m["color"].erase(4); },
                  "color: needs exactly 5 palette colours, found 4"},
         BadScene{"six colours", [](nlohmann::json& m) { m["color"].push_back("#FFFFFFFF"); },
-                 "color: needs exactly 5 palette colours, found 6"}));
+                 "color: needs exactly 5 palette colours, found 6"},
+        BadScene{"no mystery box kinds", [](nlohmann::json& m) { m["box_cases"] = nlohmann::json::array(); },
+                 "box_cases: needs the mystery box kinds (points, colours, lives), found none"},
+        // The countdown divides by the kind's time.
+        BadScene{"a countdown of no time", [](nlohmann::json& m) { m["box_cases"][0]["time"] = 0; },
+                 "box_cases[0].time: a kind with a countdown needs a time above 0, found 0"},
+        BadScene{"a countdown of negative time", [](nlohmann::json& m) { m["box_cases"][1]["time"] = -2.5; },
+                 "box_cases[1].time: a kind with a countdown needs a time above 0, found -2.5"}));
+
+TEST(GameScene, AKindWithoutACountdownMayLastNoTime) {
+    BrokenContent content([](nlohmann::json& m) {
+        ASSERT_TRUE(m["box_cases"][2]["autoDestroy"].get<bool>());
+        m["box_cases"][2]["time"] = 0;
+    });
+    PlayScene s(1, content.dir.path());
+    s.frames(1);
+    EXPECT_FALSE(s.engine.quitRequested());
+    EXPECT_EQ(s.gm().box_cases[2].time, 0);
+}
 
 TEST(GameScene, TheBuiltInSceneIsPlayable) {
     PlayScene s;

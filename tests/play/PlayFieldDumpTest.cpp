@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"isMysteryBox", "isTutorial", "punti", "speed", "cube", "mancanti", "GameManager", "lightmanager",
                 "VFX", "Cubes", "VFXcubes", "manager", "anim", "perfect", "isAnimating", "isPerfect",
                 "cube_colorStatment", "cube_color", "reportColor", "forcePerfect"}},
-        Listed{"Canvas/Selector", "selectorManager", {"GameManager", "target", "speed", "isAnimating"}}));
+        Listed{"Canvas/Selector", "selectorManager", {"GameManager", "target", "speed", "isAnimating"}},
+        Listed{"Canvas/Background", "Game_colorTransitions", {"anim", "state"}},
+        Listed{"Canvas/PerfectPanel", "animation_perfect", {"GameManager", "holder", "colore"}}));
 
 TEST(DumpedFields, ShowTheRunAsItStandsAndNameEachCubeExactly) {
     PlayScene s;
