@@ -49,6 +49,13 @@ int kindShown(PlayScene& s) {
     return -1;
 }
 
+// One spawn step now, without the next one it schedules; the cube it made.
+GameObject& spawnOne(gameManager& gm) {
+    gm.SpawnCube();
+    gm.cancelInvoke("SpawnCube");
+    return *gm.lastCube[size_t(gm.NumberCubes == -1 ? 9 : gm.NumberCubes)];
+}
+
 void resume(PlayScene& s) {
     s.gm().pausePanel->getComponent<pauseSystem>()->resume();
     ASSERT_TRUE(s.until([&] { return !s.gm().isPause; }, 2));
@@ -80,10 +87,7 @@ TEST_P(SpawnGate, DrawsFromTheTenthCubeOnWhileNoBoxIsUnderWay) {
         gm.totalCubes = c.cube - 1;
         gm.isEffecting = c.isEffecting;
         gm.mystery = -1;
-        gm.SpawnCube();
-        gm.cancelInvoke("SpawnCube");
-        const int slot = gm.NumberCubes == -1 ? 9 : gm.NumberCubes;
-        const bool box = gm.lastCube[size_t(slot)]->getComponent<CubeManager>()->isMysteryBox;
+        const bool box = spawnOne(gm).getComponent<CubeManager>()->isMysteryBox;
         boxes += box ? 1 : 0;
         if (!c.draws) {
             ASSERT_EQ(gm.mystery, -1) << "round " << round;
@@ -117,12 +121,10 @@ TEST(MysteryBox, ClearedItScoresOnePointNeverAPerfectAndOpensItsEffectPanel) {
     GameObject* box = nullptr;
     while (!box) {
         gm.totalCubes = 20;
-        gm.SpawnCube();
-        gm.cancelInvoke("SpawnCube");
-        const int slot = gm.NumberCubes == -1 ? 9 : gm.NumberCubes;
-        if (gm.lastCube[size_t(slot)]->getComponent<CubeManager>()->isMysteryBox) {
-            box = gm.lastCube[size_t(slot)].get();
-            gm.assignCube(slot);
+        GameObject& made = spawnOne(gm);
+        if (made.getComponent<CubeManager>()->isMysteryBox) {
+            box = &made;
+            gm.assignCube(gm.NumberCubes == -1 ? 9 : gm.NumberCubes);
         }
     }
     ASSERT_TRUE(gm.isEffecting);
