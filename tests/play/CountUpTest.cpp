@@ -25,6 +25,8 @@ struct ClimbCase {
     size_t steps;  // texts shown before the final one
 };
 
+void PrintTo(const ClimbCase& c, std::ostream* os) { *os << "to " << c.target << " in " << c.steps << " steps"; }
+
 class CountUpSteps : public testing::TestWithParam<ClimbCase> {};
 
 TEST_P(CountUpSteps, TakesItsStepsInSinglePrecisionAndEndsOnTheTarget) {

@@ -383,6 +383,8 @@ struct TapCase {
     bool withinOneFrame;
 };
 
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
 class QuickTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(QuickTap, PressesTheCellAndLeavesNothingHeld) {
@@ -426,8 +428,7 @@ TEST_P(QuickTap, PressesTheCellAndLeavesNothingHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, QuickTap,
-                         ::testing::Values(TapCase{"TouchOverTwoFrames", true, false},
-                                           TapCase{"TouchWithinOneFrame", true, true},
-                                           TapCase{"MouseOverTwoFrames", false, false},
-                                           TapCase{"MouseWithinOneFrame", false, true}),
-                         [](const ::testing::TestParamInfo<TapCase>& i) { return std::string(i.param.name); });
+                         ::testing::Values(TapCase{"touch over two frames", true, false},
+                                           TapCase{"touch within one frame", true, true},
+                                           TapCase{"mouse over two frames", false, false},
+                                           TapCase{"mouse within one frame", false, true}));

@@ -155,6 +155,9 @@ struct OpeningCase {
     const char* opens;
     const char* bootEndsAt;
 };
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << (*c.requested ? c.requested : "no scene") << " asked, boot ends at " << c.bootEndsAt;
+}
 class OpeningSceneFor : public testing::TestWithParam<OpeningCase> {};
 }  // namespace
 

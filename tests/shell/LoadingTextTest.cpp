@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "shell/LoadingText.h"
 #include "shell/ShortReal.h"
@@ -14,6 +15,9 @@ struct ProgressCase {
     float progress;
     const char* shown;
 };
+
+// "0.1 shows 11.11111%": the case's own words, the same in every build.
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.progress << " shows " << c.shown; }
 
 class LoadingTextFor : public testing::TestWithParam<ProgressCase> {};
 }  // namespace

@@ -207,9 +207,12 @@ TEST(Script, LinesRunInTimeOrderAndKeepTheirWords) {
 }
 
 struct BadLine {
+    const char* name;
     const char* text;
     const char* error;
 };
+
+void PrintTo(const BadLine& b, std::ostream* os) { *os << b.name; }
 
 class BadScript : public testing::TestWithParam<BadLine> {};
 
@@ -218,25 +221,38 @@ TEST_P(BadScript, NamesTheLine) { EXPECT_EQ(parseError(GetParam().text), GetPara
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadScript,
     testing::Values(
-        BadLine{"key q", R"(script t.script:1: expected "at SECONDS COMMAND", found "key")"},
-        BadLine{"# fine\n\nat x key q", R"(script t.script:3: expected the time in seconds (0 or more), found "x")"},
-        BadLine{"at -1 quit", R"(script t.script:1: expected the time in seconds (0 or more), found "-1")"},
-        BadLine{"at 1", "script t.script:1: expected a command after the time"},
-        BadLine{"at 1 key", R"(script t.script:1: expected a key name after "key")"},
-        BadLine{"at 1 jump", "script t.script:1: unknown command \"jump\" (expected key, keydown, keyup, mousedown, "
-                             "mousemove, mouseup, touch, focus, window, click, tap, dump, screenshot or quit)"},
-        BadLine{"at 1 mousedown 3", R"(script t.script:1: expected X and Y in layout units after "mousedown")"},
-        BadLine{"at 1 mousemove 3 up", R"(script t.script:1: expected a number for Y, found "up")"},
-        BadLine{"at 1 touch wiggle", R"(script t.script:1: expected begin, move, end or cancel after "touch", found "wiggle")"},
-        BadLine{"at 1 focus", R"(script t.script:1: expected lost or gained after "focus")"},
-        BadLine{"at 1 window close", R"(script t.script:1: expected minimise or restore after "window", found "close")"},
-        BadLine{"at 1 focus lost now", R"(script t.script:1: unexpected "now" after "lost")"},
-        BadLine{"at 1 quit now", R"(script t.script:1: unexpected "now" after "quit")"},
-        BadLine{"at 1 dump", R"(script t.script:1: expected a file name after "dump")"},
-        BadLine{"at 1 click #12x", R"(script t.script:1: expected an instance number after "#", found "#12x")"},
-        BadLine{"at 1 tap #0", R"(script t.script:1: expected an instance number after "#", found "#0")"},
-        BadLine{"at 1 click #7 Play", R"(script t.script:1: expected an instance number after "#", found "#7 Play")"},
-        BadLine{"at 1 click # the button", R"(script t.script:1: expected an object name or path after "click")"}));
+        BadLine{"no at first", "key q", R"(script t.script:1: expected "at SECONDS COMMAND", found "key")"},
+        BadLine{"a bad time on line three", "# fine\n\nat x key q",
+                R"(script t.script:3: expected the time in seconds (0 or more), found "x")"},
+        BadLine{"a negative time", "at -1 quit",
+                R"(script t.script:1: expected the time in seconds (0 or more), found "-1")"},
+        BadLine{"no command", "at 1", "script t.script:1: expected a command after the time"},
+        BadLine{"a key without its name", "at 1 key", R"(script t.script:1: expected a key name after "key")"},
+        BadLine{"an unknown command", "at 1 jump",
+                "script t.script:1: unknown command \"jump\" (expected key, keydown, keyup, mousedown, "
+                "mousemove, mouseup, touch, focus, window, click, tap, dump, screenshot or quit)"},
+        BadLine{"mousedown with one number", "at 1 mousedown 3",
+                R"(script t.script:1: expected X and Y in layout units after "mousedown")"},
+        BadLine{"mousemove with a word for Y", "at 1 mousemove 3 up",
+                R"(script t.script:1: expected a number for Y, found "up")"},
+        BadLine{"an unknown touch phase", "at 1 touch wiggle",
+                R"(script t.script:1: expected begin, move, end or cancel after "touch", found "wiggle")"},
+        BadLine{"focus without lost or gained", "at 1 focus",
+                R"(script t.script:1: expected lost or gained after "focus")"},
+        BadLine{"window close", "at 1 window close",
+                R"(script t.script:1: expected minimise or restore after "window", found "close")"},
+        BadLine{"focus lost with a word after", "at 1 focus lost now",
+                R"(script t.script:1: unexpected "now" after "lost")"},
+        BadLine{"quit with a word after", "at 1 quit now", R"(script t.script:1: unexpected "now" after "quit")"},
+        BadLine{"dump without a file", "at 1 dump", R"(script t.script:1: expected a file name after "dump")"},
+        BadLine{"an instance number with letters", "at 1 click #12x",
+                R"(script t.script:1: expected an instance number after "#", found "#12x")"},
+        BadLine{"instance number zero", "at 1 tap #0",
+                R"(script t.script:1: expected an instance number after "#", found "#0")"},
+        BadLine{"an instance number with more words", "at 1 click #7 Play",
+                R"(script t.script:1: expected an instance number after "#", found "#7 Play")"},
+        BadLine{"click with only a comment", "at 1 click # the button",
+                R"(script t.script:1: expected an object name or path after "click")"}));
 
 TEST(Script, UnreadableFileIsAnError) {
     EXPECT_THROW(ScriptRunner::load("/nonexistent/t.script"), ContentError);
