@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "app/LaunchOptions.h"
-#include "platform/Backend.h"
 #include "platform/Engine.h"
+#include "platform/Platform.h"
 
 namespace cf {
 
@@ -24,7 +24,7 @@ private:
     LaunchOptions options_;
     std::string contentDir_;
     std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Backend> backend_;
+    Platform platform_;
     std::unique_ptr<FrameHook> script_;
     int status_ = 0;
 };

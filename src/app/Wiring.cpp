@@ -1,14 +1,11 @@
 #include "app/Wiring.h"
 
+#include "app/GameName.h"
 #include "game/GameComponents.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/VirtualAudioDevice.h"
 #include "platform/content/ContentScenes.h"
 #include "platform/content/ScriptRunner.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/MixerAudioDevice.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/DesktopPlatform.h"
 
 namespace cf {
 
@@ -26,32 +23,13 @@ std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
     return scenes;
 }
 
-std::unique_ptr<Backend> makeBackend(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
+std::optional<Platform> makePlatform(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
                                      std::string& error) {
-    if (options.headless) {
-        auto b = std::make_unique<HeadlessBackend>();
-        // Headless screenshots draw with the software renderer, no display.
-        b->setScreenshotter([contentDir](Engine& e, const std::string& path, std::string& err) {
-            return renderToPng(e, contentDir, path, err);
-        });
-        return b;
-    }
-    return SdlBackend::open(engine, contentDir, error);
+    const PlatformOptions p{kGameName, kGameTitle, contentDir, options.dataDir};
+    if (options.headless) return makeHeadlessPlatform(engine, p);
+    return makeDesktopPlatform(engine, p, error);
 }
 
 std::unique_ptr<FrameHook> loadScript(const std::string& path) { return ScriptRunner::load(path); }
-
-void provideAudio(Engine& engine, const LaunchOptions& options, const std::string& contentDir) {
-    auto log = [&engine](const std::string& line) { engine.log(line); };
-    // Headless runs follow clip lengths on the virtual clock.
-    std::shared_ptr<AudioDevice> device = options.headless
-                                              ? std::make_shared<VirtualAudioDevice>(contentDir, log)
-                                              : MixerAudioDevice::open(contentDir, log);
-    engine.provide<AudioDevice>(device);
-}
-
-void updateAudio(Engine& engine, double unscaledDelta) {
-    if (auto* a = engine.service<AudioDevice>()) a->update(unscaledDelta);
-}
 
 }  // namespace cf

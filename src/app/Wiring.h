@@ -1,11 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/LaunchOptions.h"
-#include "platform/Backend.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Platform.h"
 
 namespace cf {
 
@@ -17,14 +18,11 @@ std::shared_ptr<ComponentRegistry> makeRegistry();
 // first frame never comes for a folder with a bad file); throws ContentError.
 std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
                                                std::shared_ptr<const ComponentRegistry> registry);
-// The window, or the virtual clock; null with a message when it cannot start.
-std::unique_ptr<Backend> makeBackend(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
+// The desktop bundle (a window and the devices) or the headless one;
+// nothing, with a message, when the window cannot open.
+std::optional<Platform> makePlatform(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
                                      std::string& error);
 // The scenario script; throws ContentError naming the line.
 std::unique_ptr<FrameHook> loadScript(const std::string& path);
-// Audio output for the engine's services (devices, or the virtual clock).
-void provideAudio(Engine& engine, const LaunchOptions& options, const std::string& contentDir);
-// Advances whatever audio the launch has by one frame.
-void updateAudio(Engine& engine, double unscaledDelta);
 
 }  // namespace cf

@@ -618,7 +618,8 @@ void Engine::frame(double unscaledDelta) {
 // ---------------------------------------------------------------- ending
 
 void Engine::fail(const std::string& line, int status) {
-    std::fprintf(stderr, "cubefill: %s\n", line.c_str());
+    if (gameName.empty()) std::fprintf(stderr, "%s\n", line.c_str());
+    else std::fprintf(stderr, "%s: %s\n", gameName.c_str(), line.c_str());
     logLines_.push_back(line);
     quit_ = true;
     exitStatus_ = status;

@@ -111,6 +111,8 @@ public:
     bool touchMode = false;
     // Background loads finish on the next frame, so seeded runs repeat.
     bool deterministicLoads = false;
+    // Starts the lines fail() writes to the error stream.
+    std::string gameName;
 
     SettingsStore& store();
     void setStore(std::unique_ptr<SettingsStore> s);

@@ -36,7 +36,7 @@ TEST_F(WindowedBackend, AScreenshotIsTheScreenSizeEvenInAnotherWindowShape) {
     Engine engine;
     engine.screen() = {270, 480};
     std::string error;
-    auto backend = SdlBackend::open(engine, CUBEFILL_SOURCE_CONTENT, error);
+    auto backend = SdlBackend::open(engine, CUBEFILL_SOURCE_CONTENT, "Cubefill", error);
     ASSERT_TRUE(backend) << error;
     EXPECT_STREQ(SDL_GetWindowTitle(backend->window()), "Cubefill");
     SDL_SetWindowSize(backend->window(), 800, 600);  // landscape: bars left and right

@@ -21,7 +21,7 @@ TEST(DataDir, FollowsTheBaseDirectoryRules) {
     };
     for (const DataDirCase& c : cases) {
         SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
-        EXPECT_EQ(dataDirFrom(c.xdgDataHome, c.home), std::filesystem::path(c.expected));
+        EXPECT_EQ(dataDirFrom(c.xdgDataHome, c.home, "cubefill"), std::filesystem::path(c.expected));
     }
 }
 

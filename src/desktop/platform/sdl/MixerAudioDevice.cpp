@@ -16,7 +16,7 @@ int mixerVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_
 }  // namespace
 
 std::shared_ptr<AudioDevice> MixerAudioDevice::open(const std::string& contentDir, Log log) {
-    if (!log) log = [](const std::string& line) { std::fprintf(stderr, "cubefill: %s\n", line.c_str()); };
+    if (!log) log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     auto silent = [&](const std::string& why) -> std::shared_ptr<AudioDevice> {
         log("audio: " + why + "; playing silently");
         return std::make_shared<VirtualAudioDevice>(contentDir, log);

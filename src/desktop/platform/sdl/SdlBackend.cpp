@@ -6,7 +6,8 @@
 
 namespace cf {
 
-std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& contentDir, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& contentDir, const std::string& title,
+                                             std::string& error) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -18,7 +19,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Screen& s = engine.screen();
-    b->window_.reset(SDL_CreateWindow("Cubefill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+    b->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!b->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();

@@ -15,9 +15,10 @@ namespace cf {
 // and touch from SDL; frames paced to the application's target rate.
 class SdlBackend : public Backend {
 public:
-    // Opens a window the size of the engine's screen; null with a message in
-    // `error` when there is no display or no renderer.
-    static std::unique_ptr<SdlBackend> open(Engine& engine, const std::string& contentDir, std::string& error);
+    // Opens a window the size of the engine's screen, with this title; null
+    // with a message in `error` when there is no display or no renderer.
+    static std::unique_ptr<SdlBackend> open(Engine& engine, const std::string& contentDir, const std::string& title,
+                                            std::string& error);
     ~SdlBackend() override;
 
     void pollInput(Engine& engine) override;

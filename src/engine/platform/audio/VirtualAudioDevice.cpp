@@ -10,7 +10,7 @@ namespace cf {
 
 VirtualAudioDevice::VirtualAudioDevice(std::string contentDir, Log log)
     : contentDir_(std::move(contentDir)), log_(std::move(log)) {
-    if (!log_) log_ = [](const std::string& line) { std::fprintf(stderr, "cubefill: %s\n", line.c_str()); };
+    if (!log_) log_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
 }
 
 int VirtualAudioDevice::load(const std::string& contentPath) {

@@ -4,17 +4,17 @@
 
 namespace cf {
 
-std::filesystem::path dataDirFrom(const char* xdgDataHome, const char* home) {
+std::filesystem::path dataDirFrom(const char* xdgDataHome, const char* home, const std::string& folder) {
     if (xdgDataHome && *xdgDataHome) {
         std::filesystem::path base(xdgDataHome);
-        if (base.is_absolute()) return base / "cubefill";
+        if (base.is_absolute()) return base / folder;
     }
     std::filesystem::path base = (home && *home) ? std::filesystem::path(home) : std::filesystem::path(".");
-    return base / ".local" / "share" / "cubefill";
+    return base / ".local" / "share" / folder;
 }
 
-std::filesystem::path defaultDataDir() {
-    return dataDirFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+std::filesystem::path defaultDataDir(const std::string& folder) {
+    return dataDirFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), folder);
 }
 
 } // namespace cf

@@ -1,0 +1,24 @@
+#include "platform/sdl/DesktopPlatform.h"
+
+#include "platform/Engine.h"
+#include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/services/DesktopApplication.h"
+#include "platform/services/LocalClock.h"
+
+namespace cf {
+
+std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOptions& options, std::string& error) {
+    Platform p;
+    p.store = openSavedSettings(options);
+    p.app = std::make_unique<DesktopApplication>();
+    p.clock = std::make_unique<SystemClock>();
+    p.backend = SdlBackend::open(engine, options.contentDir, options.title, error);
+    if (!p.backend) return std::nullopt;
+    // The sound server lists the game by this name.
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.gameName.c_str());
+    p.audio = MixerAudioDevice::open(options.contentDir, [&engine](const std::string& line) { engine.log(line); });
+    return p;
+}
+
+}  // namespace cf

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/services/Application.h"
+#include "platform/services/LocalClock.h"
+#include "platform/store/SettingsStore.h"
+
+namespace cf {
+
+class Engine;
+
+// Everything a backend supplies to a launch, in one place: a new backend
+// fills every slot, and a new platform service adds its slot here and to
+// each factory. The factories: makeDesktopPlatform (src/desktop, a window
+// and the devices) and makeHeadlessPlatform (src/headless, a virtual clock
+// and stand-ins). app/ picks one and installs the bundle in the engine.
+struct Platform {
+    // Frame pacing, input, drawing and screenshots (the engine's frame calls it).
+    std::unique_ptr<Backend> backend;
+    // Sound output; advanced once a frame by updateAudio().
+    std::shared_ptr<AudioDevice> audio;
+    // The program around the game: the device language, web addresses.
+    std::unique_ptr<Application> app;
+    // The saved settings.
+    std::unique_ptr<SettingsStore> store;
+    // The local calendar (day and month).
+    std::unique_ptr<LocalClock> clock;
+    // Background loads finish on the next frame, so seeded runs repeat.
+    bool deterministicLoads = false;
+};
+
+// What a launch tells the backend it opens.
+struct PlatformOptions {
+    std::string gameName;    // starts error lines; names the data folder and the audio client
+    std::string title;       // the window's title
+    std::string contentDir;  // images, fonts and sounds
+    std::string dataDir;     // the settings' folder; empty: the backend's own choice
+};
+
+// Hands the bundle's services to the engine. The backend stays in the
+// bundle, which must outlive the engine's objects.
+void install(Platform& platform, Engine& engine);
+
+// Advances the bundle's audio by one frame of real time.
+void updateAudio(Platform& platform, double unscaledDelta);
+
+// The settings file in `options.dataDir`, else in the player's data folder
+// for the game; a file that had to be moved aside is reported on the error
+// stream (the game then starts with fresh settings).
+std::unique_ptr<SettingsStore> openSavedSettings(const PlatformOptions& options);
+
+}  // namespace cf
