@@ -19,7 +19,7 @@ namespace {
 std::vector<GameObject*> panels(PlayScene& s) {
     std::vector<GameObject*> out;
     for (GameObject* o : s.gm().thisCanvas->children())
-        if (!o->isDestroying()) out.push_back(o);
+        if (!o->isDestroying() && o->getComponent<power_manager>()) out.push_back(o);
     return out;
 }
 power_manager& panel(PlayScene& s) {
