@@ -11,7 +11,7 @@ namespace {
 class Spinner : public Component {
     CF_COMPONENT(Spinner)
     float angle = 0;
-    void update() override { angle += time().deltaTime * 90.f; }
+    void update() override { angle += engine().time().deltaTime * 90.f; }
 };
 
 Sequence tick(float* counter) {

@@ -54,7 +54,7 @@ std::shared_ptr<CodeScenes> bootScenes(Log& visited) {
     auto scenes = std::make_shared<CodeScenes>();
     scenes->add("Loading", [&visited](Engine& e) {
         buildLoadingScreen(e);
-        addMark(e.sceneRoots().back(), visited);
+        addMark(e.roots().back(), visited);
     });
     scenes->add("Starter", [&visited](Engine& e) {
         GameObject* o = e.createObject("Boot");

@@ -133,7 +133,7 @@ void CubeManager::check(ObjectRef cell, bool isActive, int index) {
 
 void CubeManager::fixedUpdate() {
     Vec2 p = gameObject().position();
-    p.y -= speed * time().deltaTime;
+    p.y -= speed * engine().time().deltaTime;
     gameObject().setPosition(p);
 }
 

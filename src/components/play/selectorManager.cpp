@@ -28,7 +28,7 @@ void selectorManager::awake() {
 void selectorManager::fixedUpdate() {
     if (isAnimating) return;
     Vec2 p = gameObject().position();
-    p.y -= speed * time().deltaTime;
+    p.y -= speed * engine().time().deltaTime;
     gameObject().setPosition(p);
 }
 
@@ -49,7 +49,7 @@ Sequence selectorManager::setTarget() {
             isAnimating = false;
             co_return;
         }
-        p.y += kClimbFactor * speed * time().deltaTime;
+        p.y += kClimbFactor * speed * engine().time().deltaTime;
         gameObject().setPosition(p);
         co_await seconds(kClimbStep);
     }

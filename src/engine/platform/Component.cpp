@@ -1,12 +1,12 @@
 #include "platform/Component.h"
 
 #include "platform/Engine.h"
+#include "platform/Scheduler.h"
 
 namespace cf {
 
 Engine& Component::engine() const { return object_->engine(); }
 RectTransform& Component::rect() const { return object_->transform; }
-const Time& Component::time() const { return object_->engine().time(); }
 
 bool Component::call(const std::string& method, const Arg& arg) {
     Methods m(method, arg);
@@ -28,11 +28,13 @@ bool Component::hasMethod(const std::string& method) {
     return m.found();
 }
 
-void Component::invoke(const std::string& method, float delay) { engine().scheduleInvoke(this, method, delay); }
-void Component::cancelInvoke(const std::string& method) { engine().cancelInvoke(this, method); }
-bool Component::isInvoking(const std::string& method) const { return engine().isInvoking(this, method); }
-void Component::startSequence(Sequence s) { engine().startSequence(this, std::move(s)); }
-void Component::stopAllSequences() { engine().stopSequences(this); }
+void Component::invoke(const std::string& method, float delay) { engine().scheduler_->invoke(this, method, delay); }
+void Component::cancelInvoke(const std::string& method) { engine().scheduler_->cancelInvoke(this, method); }
+bool Component::isInvoking(const std::string& method) const {
+    return engine().scheduler_->isInvoking(this, method);
+}
+void Component::startSequence(Sequence s) { engine().scheduler_->startSequence(this, std::move(s)); }
+void Component::stopAllSequences() { engine().scheduler_->stopSequences(this); }
 
 void bindAction(Binder& b, Action& a) {
     b.field("target", a.target);

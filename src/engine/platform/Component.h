@@ -10,7 +10,6 @@ namespace cf {
 class Engine;
 class GameObject;
 struct RectTransform;
-struct Time;
 
 // Declares a component's type name, used by content files, the dump and
 // component references. Leaves the class body public, as fields are.
@@ -59,7 +58,8 @@ public:
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const;
     RectTransform& rect() const;
-    const Time& time() const;
+    // The clock is engine().time(): the base keeps no member named `time`,
+    // a name the game's own components use for fields.
 
     // Calls a method by name; false (with a log line) when there is none.
     bool call(const std::string& method, const Arg& arg = {});

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/Backend.h"
+#include "platform/Scheduler.h"
 #include "platform/physics/TriggerWorld.h"
 #include "platform/services/RecordingApplication.h"
 #include "platform/services/LocalClock.h"
@@ -31,6 +32,7 @@ struct AsyncLoad::Worker {
 
 Engine::Engine(Backend* backend)
     : backend_(backend),
+      scheduler_(std::make_unique<Scheduler>(*this)),
       triggers_(std::make_unique<TriggerWorld>()),
       events_(std::make_unique<EventSystem>()),
       focus_(std::make_unique<KeyboardFocus>()),
@@ -42,8 +44,7 @@ Engine::Engine(Backend* backend)
 Engine::~Engine() {
     for (auto& l : asyncLoads_)
         if (l->worker_ && l->worker_->thread.joinable()) l->worker_->thread.join();
-    for (auto& r : sequences_) r.handle.destroy();
-    sequences_.clear();
+    scheduler_->endAll();
     auto all = roots();
     for (auto* r : all) freeObject(r);
 }
@@ -56,6 +57,8 @@ LocalClock& Engine::clock() { return *clock_; }
 void Engine::setClock(std::unique_ptr<LocalClock> c) { clock_ = std::move(c); }
 Random& Engine::random() { return *random_; }
 void Engine::seed(uint64_t s) { random_ = std::make_unique<Random>(s); }
+size_t Engine::runningSequences() const { return scheduler_->runningSequences(); }
+size_t Engine::pendingInvokes() const { return scheduler_->pendingInvokes(); }
 
 // ---------------------------------------------------------------- objects
 
@@ -170,14 +173,6 @@ void Engine::sendDisable(GameObject* obj) {
     }
 }
 
-void Engine::killSequencesOf(GameObject* obj) {
-    std::erase_if(sequences_, [obj](const Running& r) {
-        if (&r.owner->gameObject() != obj) return false;
-        r.handle.destroy();
-        return true;
-    });
-}
-
 void Engine::onActivationChanged(GameObject* obj) {
     // Recompute the effective state of the subtree, then tell the components
     // whose state changed: enables top-down, disables too.
@@ -199,7 +194,7 @@ void Engine::onActivationChanged(GameObject* obj) {
         if (now) {
             if (o->activeInHierarchy_) sendEnable(o);
         } else {
-            killSequencesOf(o);
+            scheduler_->endSequencesOf(o);
             sendDisable(o);
         }
     }
@@ -214,8 +209,7 @@ void Engine::freeObject(GameObject* obj) {
         c->onDestroy();
         if (!c->started_) std::erase(unstarted_, c.get());
     }
-    killSequencesOf(obj);
-    std::erase_if(invokes_, [obj](const Invoke& i) { return &i.owner->gameObject() == obj; });
+    scheduler_->forget(obj);
     if (obj->parent_) std::erase(obj->parent_->children_, obj);
     else {
         std::erase(sceneRoots_, obj);
@@ -361,67 +355,6 @@ void Engine::switchScene(const std::string& name, std::unique_ptr<PreparedScene>
         if (ObjectRef(r)) awakeTree(r);
 }
 
-// ---------------------------------------------------------------- calls
-
-void Engine::scheduleInvoke(Component* c, const std::string& method, float delay) {
-    invokes_.push_back({c, ObjectRef(&c->gameObject()), method, time_.time + std::max(0.f, delay),
-                        time_.frameCount, invokeOrder_++});
-}
-
-void Engine::cancelInvoke(Component* c, const std::string& method) {
-    std::erase_if(invokes_, [&](const Invoke& i) { return i.owner == c && (method.empty() || i.method == method); });
-}
-
-bool Engine::isInvoking(const Component* c, const std::string& method) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const Invoke& i) { return i.owner == c && (method.empty() || i.method == method); });
-}
-
-void Engine::startSequence(Component* c, Sequence s) {
-    auto h = s.release();
-    if (!h) return;
-    if (!c->gameObject().activeInHierarchy() || c->gameObject().isDestroying()) {
-        log(std::string(c->typeName()) + " on " + c->gameObject().path() +
-            ": a sequence cannot start on an inactive object");
-        h.destroy();
-        return;
-    }
-    resumeSequence({c, ObjectRef(&c->gameObject()), h, WaitKind::None, 0, 0});
-}
-
-void Engine::stopSequences(Component* c) {
-    for (auto it = sequences_.begin(); it != sequences_.end();) {
-        if (it->owner == c) {
-            it->handle.destroy();
-            it = sequences_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void Engine::resumeSequence(Running r) {
-    r.handle.promise().wait = {};
-    r.handle.resume();
-    if (r.handle.done()) {
-        if (r.handle.promise().failed)
-            log(std::string(r.owner->typeName()) + " on " + r.owner->gameObject().path() + ": a sequence failed");
-        r.handle.destroy();
-        return;
-    }
-    // The sequence may have ended its own object or deactivated it.
-    GameObject* obj = r.object.get();
-    if (!obj || obj->isDestroying() || !obj->activeInHierarchy()) {
-        r.handle.destroy();
-        return;
-    }
-    const WaitRequest& w = r.handle.promise().wait;
-    r.kind = w.kind;
-    r.frame = time_.frameCount;
-    r.due = w.kind == WaitKind::UnscaledSeconds ? time_.unscaledTime + w.seconds : time_.time + w.seconds;
-    sequences_.push_back(r);
-}
-
 // ---------------------------------------------------------------- the frame
 
 std::vector<Component*> Engine::activeComponents() const {
@@ -507,46 +440,6 @@ void Engine::runUpdates() {
     runPass(&Component::update, true);
 }
 
-void Engine::runInvokes() {
-    std::vector<Invoke> due;
-    std::erase_if(invokes_, [&](const Invoke& i) {
-        if (i.due <= time_.time + 1e-9 && i.frame < time_.frameCount) {
-            due.push_back(i);
-            return true;
-        }
-        return false;
-    });
-    std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (auto& i : due) {
-        GameObject* o = i.object.get();
-        if (!o || o->destroying_) continue;
-        i.owner->call(i.method);
-    }
-}
-
-void Engine::runSequences() {
-    std::vector<Running> due;
-    std::erase_if(sequences_, [&](const Running& r) {
-        bool ready = r.frame < time_.frameCount &&
-                     (r.kind == WaitKind::Frame || r.kind == WaitKind::None ||
-                      (r.kind == WaitKind::ScaledSeconds && r.due <= time_.time + 1e-9) ||
-                      (r.kind == WaitKind::UnscaledSeconds && r.due <= time_.unscaledTime + 1e-9));
-        if (ready) due.push_back(r);
-        return ready;
-    });
-    for (size_t k = 0; k < due.size(); ++k) {
-        Running& r = due[k];
-        GameObject* o = r.object.get();
-        if (!o || o->destroying_ || !o->activeInHierarchy_) {
-            r.handle.destroy();
-            continue;
-        }
-        resumeSequence(r);
-    }
-}
-
 void Engine::runAnimators() { runPass(&Component::animatorStep, false); }
 
 void Engine::endOfFrame() {
@@ -602,8 +495,8 @@ void Engine::frame(double unscaledDelta) {
     // 3. Start and update.
     runUpdates();
     // 4. Delayed calls, then sequences.
-    runInvokes();
-    runSequences();
+    scheduler_->runInvokes();
+    scheduler_->runSequences();
     // 5. Animators.
     runAnimators();
     // 6. Destruction and scene changes.

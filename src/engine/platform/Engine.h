@@ -20,6 +20,7 @@ class LocalClock;
 class Random;
 class TriggerWorld;
 class EventSystem;
+class Scheduler;
 class KeyboardFocus;
 
 // The canvas is this many layout units high, whatever the screen.
@@ -188,46 +189,24 @@ public:
     const std::vector<std::string>& logLines() const { return logLines_; }
     void setFrameHook(FrameHook* hook) { hook_ = hook; }
 
-    // --- used by Component
-    void scheduleInvoke(Component* c, const std::string& method, float delay);
-    void cancelInvoke(Component* c, const std::string& method);
-    bool isInvoking(const Component* c, const std::string& method) const;
-    void startSequence(Component* c, Sequence s);
-    void stopSequences(Component* c);
-    size_t runningSequences() const { return sequences_.size(); }
-    size_t pendingInvokes() const { return invokes_.size(); }
-
-    // --- used by GameObject
-    void onActivationChanged(GameObject* obj);
-    void reparent(GameObject* obj, GameObject* parent);
-    std::vector<GameObject*>& sceneRoots() { return sceneRoots_; }
-    void componentAttached(Component* c);
-
-    TriggerWorld& triggers() { return *triggers_; }
+    // --- diagnostics
+    size_t runningSequences() const;
+    size_t pendingInvokes() const;
 
 private:
-    struct Invoke {
-        Component* owner;
-        ObjectRef object;
-        std::string method;
-        double due;
-        long frame;
-        uint64_t order;
-    };
-    struct Running {
-        Component* owner;
-        ObjectRef object;
-        Sequence::Handle handle;
-        WaitKind kind;
-        double due;
-        long frame;
-    };
+    // The engine's own objects and components reach its insides; the game
+    // sees only the face above.
+    friend class Component;
+    friend class GameObject;
+
+    // --- for GameObject
+    void onActivationChanged(GameObject* obj);
+    void reparent(GameObject* obj, GameObject* parent);
+    void componentAttached(Component* c);
 
     void stepFixed();
     void runStarts();
     void runUpdates();
-    void runInvokes();
-    void runSequences();
     void runAnimators();
     // One moment for every live component, over a snapshot of them.
     void runPass(void (Component::*moment)(), bool startedOnly);
@@ -235,12 +214,10 @@ private:
     void endOfFrame();
     void freeObject(GameObject* obj);
     void switchScene(const std::string& name, std::unique_ptr<PreparedScene> prepared);
-    void resumeSequence(Running r);
     void awakeTree(GameObject* obj);
     void collect(GameObject* obj, std::vector<GameObject*>& out) const;
     void sendEnable(GameObject* obj);
     void sendDisable(GameObject* obj);
-    void killSequencesOf(GameObject* obj);
     std::vector<Component*> activeComponents() const;
 
     Backend* backend_;
@@ -252,9 +229,7 @@ private:
     std::vector<GameObject*> sceneRoots_;
     std::vector<GameObject*> keptRoots_;
     std::vector<ObjectRef> pendingDestroy_;
-    std::vector<Invoke> invokes_;
-    uint64_t invokeOrder_ = 0;
-    std::vector<Running> sequences_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::vector<Component*> unstarted_;
     std::unique_ptr<TriggerWorld> triggers_;
     std::unique_ptr<EventSystem> events_;

@@ -44,13 +44,13 @@ void GameObject::setActive(bool active) {
 void GameObject::setParent(GameObject* parent) { engine_->reparent(this, parent); }
 
 int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : engine_->sceneRoots();
+    const auto& list = parent_ ? parent_->children_ : engine_->sceneRoots_;
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? 0 : int(it - list.begin());
 }
 
 void GameObject::setSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : engine_->sceneRoots();
+    auto& list = parent_ ? parent_->children_ : engine_->sceneRoots_;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);

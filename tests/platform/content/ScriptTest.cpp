@@ -30,8 +30,8 @@ class InputWatcher : public Component {
     Vec2 pressedAt;
     void update() override {
         const Input& in = engine().input();
-        if (in.getKeyDown("q")) downFrame = int(time().frameCount);
-        if (in.getKeyUp("q")) upFrame = int(time().frameCount);
+        if (in.getKeyDown("q")) downFrame = int(engine().time().frameCount);
+        if (in.getKeyUp("q")) upFrame = int(engine().time().frameCount);
         if (in.mouseButtonDown()) pressedAt = in.mousePosition();
     }
     void fields(Binder& b) override {
@@ -132,10 +132,10 @@ class WindowWatcher : public Component {
     CF_COMPONENT(WindowWatcher)
     std::vector<std::string> seen;
     void onApplicationFocus(bool focused) override {
-        seen.push_back(std::to_string(time().frameCount) + (focused ? " focus" : " no focus"));
+        seen.push_back(std::to_string(engine().time().frameCount) + (focused ? " focus" : " no focus"));
     }
     void onApplicationPause(bool minimised) override {
-        seen.push_back(std::to_string(time().frameCount) + (minimised ? " minimised" : " restored"));
+        seen.push_back(std::to_string(engine().time().frameCount) + (minimised ? " minimised" : " restored"));
     }
 };
 

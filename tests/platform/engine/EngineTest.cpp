@@ -93,7 +93,7 @@ TEST(EngineFrame, DestructionIsDeferredToTheEndOfTheFrame) {
     ObjectRef ref(b);
     auto* rec = b->getComponent<Recorder>();
     rec->invoke("Ping", 0.f);
-    e.startSequence(rec, waitThenLog(&log, 0.f, false));
+    rec->startSequence(waitThenLog(&log, 0.f, false));
     e.destroy(b);
     EXPECT_TRUE(ref);  // still there during the frame
     log.clear();
@@ -113,7 +113,7 @@ TEST(EngineTime, DelayedCallsAndSequencesStandStillAtTimeScaleZero) {
     e.wake(a);
     auto* rec = a->getComponent<Recorder>();
     rec->invoke("Ping", 0.5f);
-    e.startSequence(rec, waitThenLog(&log, 0.5f, false));
+    rec->startSequence(waitThenLog(&log, 0.5f, false));
     for (int i = 0; i < 15; ++i) e.frame(kFrame);  // 0.25 s
     e.time().timeScale = 0;
     for (int i = 0; i < 120; ++i) e.frame(kFrame);
@@ -133,7 +133,7 @@ TEST(EngineTime, UnscaledWaitsRunAtTimeScaleZero) {
     GameObject* a = makeRecorded(e, "A", log);
     e.wake(a);
     e.time().timeScale = 0;
-    e.startSequence(a->getComponent<Recorder>(), waitThenLog(&log, 0.3f, true));
+    a->getComponent<Recorder>()->startSequence(waitThenLog(&log, 0.3f, true));
     for (int i = 0; i < 17; ++i) e.frame(kFrame);
     EXPECT_EQ(std::count(log.begin(), log.end(), "sequence done"), 0);
     for (int i = 0; i < 2; ++i) e.frame(kFrame);
@@ -147,7 +147,7 @@ TEST(EngineTime, DeactivationStopsSequencesButKeepsDelayedCalls) {
     e.wake(a);
     auto* rec = a->getComponent<Recorder>();
     int frames = 0;
-    e.startSequence(rec, everyFrame(&frames));
+    rec->startSequence(everyFrame(&frames));
     rec->invoke("Ping", 0.1f);
     e.frame(kFrame);
     EXPECT_EQ(frames, 2);  // once at start, once in the frame

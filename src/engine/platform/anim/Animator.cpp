@@ -113,7 +113,7 @@ void Animator::animatorStep() {
     }
     auto keep = bound_;  // the data outlives anything an event does to `controller`
     if (state_ < 0 && !enter(keep->defaultState)) return;
-    const float dt = runsUnscaled() ? time().unscaledDeltaTime : time().deltaTime;
+    const float dt = runsUnscaled() ? engine().time().unscaledDeltaTime : engine().time().deltaTime;
     if (!takeTransition(self)) return;
     if (entryEventsPending_) {
         entryEventsPending_ = false;

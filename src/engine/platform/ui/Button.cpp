@@ -72,7 +72,7 @@ void Button::onDisable() {
 void Button::update() {
     Graphic* g = graphic();
     if (!g) return;
-    const float dt = time().unscaledDeltaTime;
+    const float dt = engine().time().unscaledDeltaTime;
     flash_ = std::max(0.f, flash_ - dt);
     Color to = colors.normalColor;
     switch (state()) {
