@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "app/ContentDir.h"
 #include "app/GameName.h"
 #include "app/Wiring.h"
 #include "shell/BootPath.h"
@@ -25,8 +26,21 @@ bool Launch::start() {
     e.gameName = kGameName;
 
     e.seed(options_.seed ? *options_.seed : std::random_device{}());
-
-    contentDir_ = options_.content.empty() ? std::string(CUBEFILL_SOURCE_CONTENT) : options_.content;
+    if (!options_.content.empty()) {
+        contentDir_ = options_.content;
+    } else {
+        // Found from where the program lies, so an installed tree runs
+        // wherever it is put.
+        std::string looked;
+        auto found = contentBeside(runningProgram(), looked);
+        if (!found) {
+            std::fprintf(stderr, "%s: cannot find the game's content (looked in %s); name it with --content DIR\n",
+                         kGameName, looked.c_str());
+            status_ = 2;
+            return false;
+        }
+        contentDir_ = found->string();
+    }
     try {
         if (!options_.script.empty()) script_ = loadScript(options_.script);
         e.setScenes(openContentScenes(contentDir_, makeRegistry()));

@@ -29,3 +29,11 @@ for svg in "$src"/*.svg; do
     count=$((count + 1))
 done
 echo "make_art.sh: rendered $count images into $(cd "$out" && pwd)"
+
+# The application's icon for desktops, in the sizes icon themes look for.
+icons="$here/../../data/icons"
+for size in 16 24 32 48 64 128 256 512; do
+    mkdir -p "$icons/${size}x${size}"
+    rsvg-convert --width="$size" --height="$size" --output="$icons/${size}x${size}/cubefill.png" "$src/app_icon.svg"
+done
+echo "make_art.sh: rendered the application icon into $(cd "$icons" && pwd)"

@@ -101,6 +101,8 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    // Which object the pointer is over.
+    const EventSystem& pointerEvents() const { return *events_; }
     // Which button the keyboard is on, in the front-most focus scope.
     KeyboardFocus& keyboardFocus() { return *focus_; }
     const KeyboardFocus& keyboardFocus() const { return *focus_; }

@@ -1,8 +1,12 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
+
 #include "platform/Engine.h"
 #include "platform/services/Application.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 namespace cf {
 
@@ -39,6 +43,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& 
     b->renderer_ = std::make_unique<Renderer>(b->sdlRenderer_.get());
     b->renderer_->setContentDir(contentDir);
     b->updateRasterScale(s);
+    b->setIcon(contentDir);
+    b->hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     return b;
 }
 
@@ -55,6 +61,21 @@ void SdlBackend::updateRasterScale(const Screen& s) {
     float scale = s.width > 0 && s.height > 0 ? std::min(float(w) / float(s.width), float(h) / float(s.height)) : 1;
     // Text smaller than the screen's own pixels gains nothing.
     renderer_->setRasterScale(std::max(1.f, scale));
+}
+
+void SdlBackend::setIcon(const std::string& contentDir) {
+    // No icon is no reason to stop: the window just shows the desktop's own.
+    SurfacePtr icon(IMG_Load((contentDir + "/images/app_icon.png").c_str()));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void SdlBackend::updateCursor(Engine& engine) {
+    GameObject* over = engine.pointerEvents().hovered();
+    const Button* button = over ? over->getComponent<Button>() : nullptr;
+    const bool hand = hand_ && button && button->takesClick();
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    SDL_SetCursor(hand ? hand_.get() : SDL_GetDefaultCursor());
 }
 
 void SdlBackend::toggleFullscreen() {
@@ -77,6 +98,7 @@ void SdlBackend::draw(Engine& engine) {
     renderer_->clear();
     renderer_->draw(engine);
     SDL_RenderPresent(sdlRenderer_.get());
+    updateCursor(engine);
 }
 
 bool SdlBackend::screenshot(Engine& engine, const std::string& path, std::string& error) {

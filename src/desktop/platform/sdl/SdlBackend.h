@@ -36,11 +36,17 @@ private:
     SdlBackend() : pacer_(FramePacer::real()) {}
     // Keeps text sharp when the window has more pixels than the screen.
     void updateRasterScale(const Screen& screen);
+    // The window's icon, from the content's picture of it.
+    void setIcon(const std::string& contentDir);
+    // A hand over a button that would take a click, the arrow elsewhere.
+    void updateCursor(Engine& engine);
 
     WindowPtr window_;
     RendererPtr sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;
     SdlInput input_;
+    CursorPtr hand_;
+    bool handShown_ = false;
     FramePacer pacer_;
     bool videoStarted_ = false;
 };

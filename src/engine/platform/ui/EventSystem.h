@@ -11,6 +11,8 @@ class Engine;
 class EventSystem {
 public:
     void dispatch(Engine& engine);
+    // The object with a pointer handler under the pointer, or null.
+    GameObject* hovered() const { return hovered_.get(); }
     // The topmost shown graphic under a point, or null (a faded-out one lets
     // the pointer through to what lies under it).
     static GameObject* hit(Engine& engine, Vec2 pixels);
