@@ -90,6 +90,8 @@ public:
 // An inactive object gets no update, fixed step, trigger contact or pointer
 // event, and its timed sequences stop when it is deactivated (they are not
 // resumed by activating it again). Its delayed calls stay scheduled and run.
+// An object faded out to alpha 0 takes no pointer hit either (the pointer
+// reaches what lies beneath), and a button there takes no click.
 class Engine {
 public:
     explicit Engine(Backend* backend = nullptr);
