@@ -1,10 +1,12 @@
 // The windowed backend on SDL's dummy video driver (no display needed): its
 // screenshots are the screen's size and show the frame, whatever the window.
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "CanvasFixture.h"
 #include "platform/sdl/SdlBackend.h"
@@ -50,7 +52,7 @@ TEST_F(WindowedBackend, AScreenshotIsTheScreenSizeEvenInAnotherWindowShape) {
     engine.setBackend(backend.get());
     engine.frame(1.0 / 60);
 
-    auto path = std::filesystem::temp_directory_path() / "cubefill_backend_test.png";
+    auto path = std::filesystem::temp_directory_path() / ("cubefill_backend_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(backend->screenshot(engine, path.string(), error)) << error;
     SDL_Surface* shot = IMG_Load(path.string().c_str());
     ASSERT_NE(shot, nullptr);

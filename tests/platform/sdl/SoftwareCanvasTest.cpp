@@ -1,9 +1,11 @@
 // What the renderer puts on screen for each kind of graphic, checked pixel by
 // pixel on a small scene built in code.
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <functional>
 
 #include "CanvasFixture.h"
@@ -178,7 +180,7 @@ TEST_F(CanvasScenes, AKeptAspectSpriteIsCentredInATallRectangle) {
 TEST_F(CanvasScenes, TheFrameIsWrittenAsAPngWithTheSamePixels) {
     graphic<Image>(box("Box", 100, 200, 60, 30), kRed);
     draw();
-    auto path = std::filesystem::temp_directory_path() / "cubefill_canvas_test.png";
+    auto path = std::filesystem::temp_directory_path() / ("cubefill_canvas_test_" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(canvas.savePng(path.string(), error)) << error;
     SDL_Surface* back = IMG_Load(path.string().c_str());
