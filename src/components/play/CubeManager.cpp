@@ -39,7 +39,7 @@ void CubeManager::fields(Binder& b) {
     b.field("isAnimating", isAnimating);
     b.field("isPerfect", isPerfect);
     b.field("cube_colorStatment", cube_colorStatment);
-    b.field("cube_color", cube_color ? *cube_color : noPalette_);
+    b.field("cube_color", cube_color);
     b.field("reportColor", reportColor);
     b.field("forcePerfect", forcePerfect);
 }
@@ -71,7 +71,7 @@ void CubeManager::awake() {
     // Tutorial cubes are coloured cell by cell by the tutorial, from the
     // palette it hands over as cube_color.
     if (isTutorial) return;
-    cube_color = &GameManager->color;
+    cube_color = GameManager->color;
     if (!forcePerfect) {
         perfect = engine().random().range(0, kPerfectDraws);
         if (perfect != kPerfectDraw) {
@@ -93,16 +93,16 @@ Color CubeManager::cellColor(int index) const {
 }
 
 void CubeManager::assignColors() {
-    if (!cube_color || cube_color->empty()) return;
+    if (cube_color.empty()) return;
     for (int i = 0; i < kCells; ++i) {
         cube_colorStatment = engine().random().range(0, kPaletteSize);
-        setCellColor(i, Color((*cube_color)[cube_colorStatment % cube_color->size()]));
+        setCellColor(i, Color(cube_color[cube_colorStatment % cube_color.size()]));
     }
 }
 
 void CubeManager::assignPerfect() {
-    if (!cube_color || cube_color->empty()) return;
-    Color c((*cube_color)[cube_colorStatment % cube_color->size()]);
+    if (cube_color.empty()) return;
+    Color c(cube_color[cube_colorStatment % cube_color.size()]);
     for (int i = 0; i < kCells; ++i) setCellColor(i, c);
 }
 
@@ -113,11 +113,11 @@ void CubeManager::perfection() {
 }
 
 void CubeManager::assignAdvancedColor(const std::array<int, 9>& cubetto) {
-    if (!cube_color || cube_color->empty()) return;
+    if (cube_color.empty()) return;
     for (int i = 0; i < kCells; ++i) {
         int k = cubetto[i];
-        if (k < 0 || k >= int(cube_color->size())) continue;
-        if (Image* img = imageOf(Cubes[i])) img->color = Color((*cube_color)[k]);
+        if (k < 0 || k >= int(cube_color.size())) continue;
+        if (Image* img = imageOf(Cubes[i])) img->color = Color(cube_color[k]);
     }
 }
 

@@ -41,9 +41,10 @@ class CubeManager : public Component {
     bool isAnimating = false;
     bool isPerfect = false;
     int cube_colorStatment = 0;
-    // The controller's own palette, shared rather than copied; empty until
-    // the cube is made (and for a mystery box, which keeps its template colours).
-    std::vector<Color32>* cube_color = nullptr;
+    // The run's palette, copied from the controller when the cube is made
+    // (five colours: the cube never reads a controller that is gone); empty
+    // until then, and for a mystery box, which keeps its template colours.
+    std::vector<Color32> cube_color;
     std::array<Color, 9> reportColor{};
     bool forcePerfect = false;
 
@@ -75,7 +76,6 @@ class CubeManager : public Component {
 
 private:
     void setCellColor(int index, Color c);
-    std::vector<Color32> noPalette_;  // what the dump shows before the cube has a palette
 };
 
 }  // namespace cf::game

@@ -171,9 +171,12 @@ class gameManager : public Component, public SwipeOwner {
     void analytics_start();
     void analytics_end(int loacal_score);
 
-    // --- completed in the files of their own concerns
+    // --- in the files of their own concerns: the pad's (deleteLines) and
+    // game over's (lose)
     void deleteLines();
     void lose();
+
+    // --- notification cards (gameManagerNotify.cpp)
     void notify(SpriteRef icon, std::string description, std::string title);
     void setAdvancedNotify();
 
