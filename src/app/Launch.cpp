@@ -7,6 +7,7 @@
 #include "app/ContentDir.h"
 #include "app/GameName.h"
 #include "app/Wiring.h"
+#include "platform/EscapedText.h"
 #include "shell/BootPath.h"
 #include "shell/KeepOnce.h"
 
@@ -45,7 +46,7 @@ bool Launch::start() {
         if (!options_.script.empty()) script_ = loadScript(options_.script);
         e.setScenes(openContentScenes(contentDir_, makeRegistry()));
     } catch (const std::exception& ex) {
-        std::fprintf(stderr, "%s: %s\n", kGameName, ex.what());
+        std::fprintf(stderr, "%s: %s\n", kGameName, escapedForTerminal(ex.what()).c_str());
         status_ = 2;
         return false;
     }
@@ -53,7 +54,7 @@ bool Launch::start() {
     std::string error;
     auto platform = makePlatform(e, options_, contentDir_, error);
     if (!platform) {
-        std::fprintf(stderr, "%s: %s\n", kGameName, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kGameName, escapedForTerminal(error).c_str());
         status_ = 1;
         return false;
     }
@@ -68,8 +69,9 @@ bool Launch::start() {
         return false;
     }
     if (!options_.scene.empty() && std::find(names.begin(), names.end(), options_.scene) == names.end()) {
-        std::fprintf(stderr, "%s: --scene %s: no such scene (the scenes are:", kGameName, options_.scene.c_str());
-        for (auto& n : names) std::fprintf(stderr, " %s", n.c_str());
+        std::fprintf(stderr, "%s: --scene %s: no such scene (the scenes are:", kGameName,
+                     escapedForTerminal(options_.scene).c_str());
+        for (auto& n : names) std::fprintf(stderr, " %s", escapedForTerminal(n).c_str());
         std::fprintf(stderr, ")\n");
         status_ = 2;
         return false;

@@ -1,47 +1,111 @@
 #include "app/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <regex>
 
 #include "app/GameName.h"
+#include "platform/EscapedText.h"
 
 namespace cf {
+
+namespace {
+
+// A day of play at 60 frames a second; more is a typing slip, not a test.
+constexpr long kMostFrames = 24L * 60 * 60 * 60;
+constexpr int kLeastSide = 64;
+constexpr int kMostSide = 8192;
+
+// Every bad option ends the launch with one line and status 2.
+struct BadOption {
+    std::string line;
+};
+
+// A whole number from 0 to `most`, digits only (no sign, no spaces).
+bool wholeNumber(const std::string& text, std::uint64_t most, std::uint64_t& out) {
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+    if (errno == ERANGE || *end != 0 || n > most) return false;
+    out = n;
+    return true;
+}
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+void readSize(const std::string& size, LaunchOptions& out) {
+    std::smatch m;
+    static const std::regex re("^([0-9]{1,6})x([0-9]{1,6})$");
+    if (!std::regex_match(size, m, re))
+        throw BadOption{"--size wants WxH, for example 540x960; found " + inQuotes(size)};
+    out.width = std::stoi(m[1]);
+    out.height = std::stoi(m[2]);
+    if (out.width < kLeastSide || out.height < kLeastSide)
+        throw BadOption{"--size " + size + " is too small (64x64 at least)"};
+    if (out.width > kMostSide || out.height > kMostSide)
+        throw BadOption{"--size " + size + " is too large (8192 on a side at most)"};
+}
+
+void checkPaths(const LaunchOptions& out) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The script is looked at where it is read (a missing one, a pipe or a device).
+    if (!out.content.empty() && !fs::is_directory(out.content, ec))
+        throw BadOption{"--content " + out.content + ": no such folder"};
+}
+
+}  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     CLI::App cli{std::string(kGameTitle) + ": fill the falling cubes before they reach the bottom."};
     cli.set_version_flag("--version", std::string(kGameName) + " " + CUBEFILL_VERSION);
-    std::string size;
-    uint64_t seed = 0;
+    std::string size, seed, frames;
     cli.add_flag("--headless", out.headless, "Run with no window and no devices, on a virtual clock");
-    cli.add_option("--frames", out.frames, "End after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "End after this many frames (a day of frames at most)");
     cli.add_option("--data-dir", out.dataDir, std::string("Folder of the saved settings (default: ~/.local/share/") + kGameName + ")");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source, for repeatable runs");
-    cli.add_option("--size", size, "Screen size in pixels, WxH (default 540x960)");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1), for repeatable runs");
+    cli.add_option("--size", size, "Screen size in pixels, WxH (default 540x960, 64 to 8192 a side)");
     cli.add_option("--scene", out.scene, "Start this scene after the boot path");
-    cli.add_option("--script", out.script, "Run a scenario script (timed input, dump, screenshot, quit)")
-        ->check(CLI::ExistingFile);
-    cli.add_option("--content", out.content, "Read the game's content from this folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--script", out.script, "Run a scenario script (timed input, dump, screenshot, quit)");
+    cli.add_option("--content", out.content, "Read the game's content from this folder");
     cli.add_flag("--touch", out.touch, "Take the touch input path (mouse presses act as the first touch)");
     try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
-    }
-    if (*seedOpt) out.seed = seed;
-    if (!size.empty()) {
-        std::smatch m;
-        static const std::regex re("^([0-9]{2,5})x([0-9]{2,5})$");
-        if (!std::regex_match(size, m, re)) {
-            std::fprintf(stderr, "%s: --size wants WxH, for example 540x960; found \"%s\"\n", kGameName, size.c_str());
-            return 2;
+        try {
+            cli.parse(argc, argv);
+        } catch (const CLI::CallForHelp& e) {
+            return cli.exit(e);
+        } catch (const CLI::CallForAllHelp& e) {
+            return cli.exit(e);
+        } catch (const CLI::CallForVersion& e) {
+            return cli.exit(e);
+        } catch (const CLI::ParseError& e) {
+            std::string what = e.what();
+            for (char& c : what)
+                if (c == '\n') c = ' ';
+            throw BadOption{what + " (see --help)"};
         }
-        out.width = std::stoi(m[1]);
-        out.height = std::stoi(m[2]);
-        if (out.width < 64 || out.height < 64) {
-            std::fprintf(stderr, "%s: --size %s is too small (64x64 at least)\n", kGameName, size.c_str());
-            return 2;
+        std::uint64_t number = 0;
+        if (*seedOpt) {
+            if (!wholeNumber(seed, std::numeric_limits<std::uint64_t>::max(), number))
+                throw BadOption{"--seed wants a whole number from 0 to 18446744073709551615; found " + inQuotes(seed)};
+            out.seed = number;
         }
+        if (!frames.empty()) {
+            if (!wholeNumber(frames, std::uint64_t(kMostFrames), number))
+                throw BadOption{"--frames wants a whole number from 0 to " + std::to_string(kMostFrames) +
+                                " (a day at 60 frames a second); found " + inQuotes(frames)};
+            out.frames = long(number);
+        }
+        if (!size.empty()) readSize(size, out);
+        checkPaths(out);
+    } catch (const BadOption& bad) {
+        std::fprintf(stderr, "%s: %s\n", kGameName, escapedForTerminal(bad.line).c_str());
+        return 2;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/Backend.h"
+#include "platform/EscapedText.h"
 #include "platform/Scheduler.h"
 #include "platform/physics/TriggerWorld.h"
 #include "platform/services/RecordingApplication.h"
@@ -511,8 +512,9 @@ void Engine::frame(double unscaledDelta) {
 // ---------------------------------------------------------------- ending
 
 void Engine::fail(const std::string& line, int status) {
-    if (gameName.empty()) std::fprintf(stderr, "%s\n", line.c_str());
-    else std::fprintf(stderr, "%s: %s\n", gameName.c_str(), line.c_str());
+    const std::string shown = escapedForTerminal(line);
+    if (gameName.empty()) std::fprintf(stderr, "%s\n", shown.c_str());
+    else std::fprintf(stderr, "%s: %s\n", gameName.c_str(), shown.c_str());
     logLines_.push_back(line);
     quit_ = true;
     exitStatus_ = status;
@@ -524,7 +526,7 @@ void Engine::quit(int status) {
 }
 
 void Engine::log(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", escapedForTerminal(line).c_str());
     logLines_.push_back(line);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Engine.h"
+#include "platform/EscapedText.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/SqliteStore.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<SettingsStore> openSavedSettings(const PlatformOptions& options)
         options.dataDir.empty() ? defaultDataDir(options.gameName) : std::filesystem::path(options.dataDir);
     std::string message;
     auto store = SqliteStore::open(dir, message);
-    if (!message.empty()) std::fprintf(stderr, "%s: %s\n", options.gameName.c_str(), message.c_str());
+    if (!message.empty()) std::fprintf(stderr, "%s: %s\n", options.gameName.c_str(), escapedForTerminal(message).c_str());
     return store;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -252,7 +253,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"an instance number with more words", "at 1 click #7 Play",
                 R"(script t.script:1: expected an instance number after "#", found "#7 Play")"},
         BadLine{"click with only a comment", "at 1 click # the button",
-                R"(script t.script:1: expected an object name or path after "click")"}));
+                R"(script t.script:1: expected an object name or path after "click")"},
+        BadLine{"a key the table does not name", "at 1 key F13",
+                R"(script t.script:1: unknown key "F13" (keys are named as in "q", "escape", "left shift"))"},
+        BadLine{"two letters as a key", "at 1 keydown qq",
+                R"(script t.script:1: unknown key "qq" (keys are named as in "q", "escape", "left shift"))"},
+        BadLine{"a capital letter as a key", "at 1 keyup Q",
+                R"(script t.script:1: unknown key "Q" (keys are named as in "q", "escape", "left shift"))"}));
+
+
+TEST(Script, APipeOrADeviceIsNotReadAsAScript) {
+    TempDir dir;
+    const std::string fifo = (dir.path() / "t.script").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        try {
+            readScript(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), "script " + path + ": not a regular file");
+        }
+    }
+}
 
 TEST(Script, UnreadableFileIsAnError) {
     EXPECT_THROW(ScriptRunner::load("/nonexistent/t.script"), ContentError);

@@ -54,6 +54,8 @@ TEST(StateDump, WritesAFileOrSaysWhyNot) {
     std::string error;
     EXPECT_FALSE(writeDump(e, "/nonexistent-dir/state.json", error));
     EXPECT_EQ(error, "cannot write /nonexistent-dir/state.json");
+    EXPECT_FALSE(writeDump(e, "/dev/full", error));
+    EXPECT_EQ(error, "cannot write /dev/full");
 }
 
 TEST(StateDump, AStoredTextThatIsNotUtf8IsWrittenReplacedNotFatal) {

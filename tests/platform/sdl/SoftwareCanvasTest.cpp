@@ -202,6 +202,10 @@ TEST_F(CanvasScenes, TheFrameIsWrittenAsAPngWithTheSamePixels) {
     error.clear();
     EXPECT_FALSE(canvas.savePng("/no/such/folder/shot.png", error));
     EXPECT_FALSE(error.empty());
+    // A disk that fills up says so only when the last bytes go out.
+    error.clear();
+    EXPECT_FALSE(canvas.savePng("/dev/full", error));
+    EXPECT_EQ(error.rfind("cannot write /dev/full", 0), 0u) << error;
 }
 
 TEST_F(CanvasScenes, ASpriteWhoseSizeAnimatesDoesNotPileUpCopies) {

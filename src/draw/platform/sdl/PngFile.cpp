@@ -17,11 +17,19 @@ bool writeFramePng(SDL_Surface* frame, const std::string& path, std::string& err
         error = std::string("cannot convert the frame: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(rgb.get(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+    // Closing is checked too: a full disk shows only when the last bytes go out.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot write " + path + ": " + SDL_GetError();
         return false;
     }
-    return true;
+    const bool written = IMG_SavePNG_RW(rgb.get(), file, 0) == 0;
+    if (!written) error = "cannot write " + path + ": " + IMG_GetError();
+    if (SDL_RWclose(file) != 0 && written) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        return false;
+    }
+    return written;
 }
 
 }  // namespace cf

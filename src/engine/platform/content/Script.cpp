@@ -5,11 +5,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/KeyNames.h"
 #include "platform/SceneSource.h"
+#include "platform/content/ContentLimits.h"
 
 namespace cf {
 
@@ -60,6 +63,8 @@ public:
         if (auto it = keyed.find(cmd); it != keyed.end()) {
             s.kind = it->second;
             s.text = rest(3, "a key name");
+            // Names come from the game's one key table; a typo would press nothing.
+            if (!keyNamed(s.text)) fail("unknown key \"" + s.text + "\" (keys are named as in \"q\", \"escape\", \"left shift\")");
         } else if (auto n = named.find(cmd); n != named.end()) {
             s.kind = n->second;
             s.text = rest(3, n->second == K::Dump || n->second == K::Screenshot ? "a file name" : "an object name or path");
@@ -174,6 +179,14 @@ Script parseScript(const std::string& text, const std::string& file) {
 }
 
 Script readScript(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (!fs::exists(status)) throw ContentError("script " + path + ": no such file");
+    // Reading a pipe or a device could hold the launch forever before its first frame.
+    if (!fs::is_regular_file(status)) throw ContentError("script " + path + ": not a regular file");
+    if (auto problem = fileSizeProblem(path))
+        throw ContentError("script " + path + ": expected " + problem->expected + ", found " + problem->found);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError("script " + path + ": cannot be read");
     std::stringstream text;

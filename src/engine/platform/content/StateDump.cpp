@@ -73,6 +73,8 @@ bool writeDump(Engine& engine, const std::string& path, std::string& error) {
     std::string text = dumpState(engine).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out << text;
+    // Closing flushes: a full disk may show only then.
+    if (out.is_open()) out.close();
     if (!out) {
         error = "cannot write " + path;
         return false;

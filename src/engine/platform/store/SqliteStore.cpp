@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/EscapedText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -171,7 +173,7 @@ int SqliteStore::execute(const StoreWrite& write, StoredValue& after) {
 
 void SqliteStore::report(const char* what, const StoreWrite& write, int rc) const {
     std::fprintf(stderr, "Settings: %s \"%s\" (%s); the change is kept and will be tried again\n", what,
-                 write.key.c_str(), db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc));
+                 escapedForTerminal(write.key).c_str(), db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc));
 }
 
 StoredValue SqliteStore::apply(StoreWrite write) {
