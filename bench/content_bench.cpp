@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RatioReporter.h"
 #include "app/Wiring.h"
 #include "platform/Engine.h"
 #include "platform/content/ContentScenes.h"
@@ -144,26 +145,6 @@ void loadAndBuild(benchmark::State& state, const BenchScene* s) {
     state.counters["objects"] = double(objects);
 }
 
-// Prints the usual table, then each load as a multiple of parsing its file.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios(const std::string& label) const {
-        auto parse = times_.find("Parse/" + label);
-        if (parse == times_.end() || parse->second <= 0) return;
-        for (const char* step : {"Prepare/", "LoadAndBuild/"})
-            if (auto it = times_.find(step + label); it != times_.end())
-                std::printf("%s%s / Parse/%s = %.2f\n", step, label.c_str(), label.c_str(), it->second / parse->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,7 +170,8 @@ int main(int argc, char** argv) {
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (auto& [label, _] : scenes) reporter.printRatios(label);
+    for (auto& [label, _] : scenes)
+        for (const char* step : {"Prepare/", "LoadAndBuild/"}) reporter.printRatio(step + label, "Parse/" + label);
     benchmark::Shutdown();
     std::error_code ec;
     fs::remove_all(generated.dir, ec);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "RatioReporter.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/ui/Graphic.h"
@@ -96,4 +97,4 @@ BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runWithRatios(argc, argv, {{"BM_BusyFrame", "BM_BareFrame"}}); }

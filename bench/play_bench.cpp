@@ -2,6 +2,7 @@
 // drawing), against an empty engine frame in the same run.
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
 #include "../tests/play/PlayScene.h"
 
 using namespace cf;
@@ -30,4 +31,4 @@ BENCHMARK(BM_GameSceneTenCubesFalling);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runWithRatios(argc, argv, {{"BM_GameSceneTenCubesFalling", "BM_EmptyFrame"}}); }

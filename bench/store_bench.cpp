@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "RatioReporter.h"
+
 namespace {
 
 class BenchDir {
@@ -75,6 +77,8 @@ void BareSqliteUpsert(benchmark::State& state) {
 }
 BENCHMARK(BareSqliteUpsert);
 
-} // namespace
+}  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return runWithRatios(argc, argv, {{"SqliteStoreSetInt", "BareSqliteInsertOrReplace"}});
+}

@@ -10,9 +10,7 @@ namespace cf::game {
 // Content names it "start"; the class cannot take that name because it
 // overrides start() and C++ keeps a class's own name for its constructors.
 class Start : public Component {
-public:
-    static constexpr const char* TypeName = "start";
-    const char* typeName() const override { return TypeName; }
+    CF_COMPONENT_NAMED(Start, "start")
 
     void start() override { Load(); }
     void methods(Methods& m) override { m.method("Load", &Start::Load); }

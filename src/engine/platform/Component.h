@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/Binder.h"
 #include "platform/Methods.h"
@@ -7,16 +9,56 @@
 
 namespace cf {
 
+class Component;
 class Engine;
 class GameObject;
 struct RectTransform;
 
+// The per-frame moments a component class overrides: the engine calls a
+// component only in the passes it takes part in.
+enum Moment : unsigned {
+    kFixedUpdateMoment = 1u << 0,
+    kUpdateMoment = 1u << 1,
+    kAnimatorStepMoment = 1u << 2,
+    kHitsPointerMoment = 1u << 3,  // a graphic the pointer may hit
+    kApplicationMoment = 1u << 4,  // focus and minimise changes
+    kAllMoments = (1u << 5) - 1,
+};
+
+// The class a member pointer belongs to.
+template <class M>
+struct MemberClass;
+template <class C, class F>
+struct MemberClass<F C::*> {
+    using type = C;
+};
+
+// `Member` is `&T::moment`: its class is Component unless T or a base
+// between overrides it.
+template <class Member>
+constexpr unsigned momentIf(unsigned moment) {
+    return std::is_same_v<typename MemberClass<Member>::type, Component> ? 0u : moment;
+}
+
 // Declares a component's type name, used by content files, the dump and
-// component references. Leaves the class body public, as fields are.
-#define CF_COMPONENT(T)                                              \
-public:                                                              \
-    static constexpr const char* TypeName = #T;                      \
-    const char* typeName() const override { return TypeName; }
+// component references, and the moments it takes part in. Leaves the class
+// body public, as fields are.
+#define CF_COMPONENT(T) CF_COMPONENT_NAMED(T, #T)
+// The same for a class whose content name differs from its C++ name.
+#define CF_COMPONENT_NAMED(T, name)                                                                \
+public:                                                                                           \
+    static constexpr const char* TypeName = name;                                                 \
+    const char* typeName() const override { return TypeName; }                                    \
+    unsigned moments() const override {                                                           \
+        /* A subclass without its own declaration may override anything. */                       \
+        if (typeid(*this) != typeid(T)) return ::cf::kAllMoments;                                  \
+        return ::cf::momentIf<decltype(&T::fixedUpdate)>(::cf::kFixedUpdateMoment) |               \
+               ::cf::momentIf<decltype(&T::update)>(::cf::kUpdateMoment) |                         \
+               ::cf::momentIf<decltype(&T::animatorStep)>(::cf::kAnimatorStepMoment) |             \
+               ::cf::momentIf<decltype(&T::hitsPointer)>(::cf::kHitsPointerMoment) |               \
+               ::cf::momentIf<decltype(&T::onApplicationFocus)>(::cf::kApplicationMoment) |        \
+               ::cf::momentIf<decltype(&T::onApplicationPause)>(::cf::kApplicationMoment);         \
+    }
 
 // The base of every component. The engine calls the moments in its frame
 // order; see Engine.h for when each runs.
@@ -45,6 +87,9 @@ public:
     virtual void animatorStep() {}
     // A graphic that pointer events can hit (images, labels with a target flag).
     virtual bool hitsPointer() const { return false; }
+    // The moments above that the class overrides (CF_COMPONENT fills it in);
+    // a class that does not say takes part in all of them.
+    virtual unsigned moments() const { return kAllMoments; }
 
     // Field registration for content, validation and the dump.
     virtual void fields(Binder& b) { (void)b; }
@@ -80,10 +125,12 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class PassLists;
     GameObject* object_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    unsigned moments_ = 0;  // moments(), read once when attached
 };
 
 }  // namespace cf

@@ -7,6 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/EscapedText.h"
 #include "platform/Scheduler.h"
+#include "platform/physics/TriggerArea.h"
 #include "platform/physics/TriggerWorld.h"
 #include "platform/services/RecordingApplication.h"
 #include "platform/services/LocalClock.h"
@@ -72,6 +73,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
     if (parent) parent->children_.push_back(raw);
     else sceneRoots_.push_back(raw);
     raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    passes_.changed();
     return raw;
 }
 
@@ -110,6 +112,7 @@ void Engine::destroy(GameObject* obj) {
     collect(obj, objs);
     for (auto* o : objs) o->destroying_ = true;
     pendingDestroy_.push_back(ObjectRef(obj));
+    passes_.changed();
 }
 
 void Engine::dontDestroyOnLoad(GameObject* obj) {
@@ -122,6 +125,7 @@ void Engine::dontDestroyOnLoad(GameObject* obj) {
     for (auto* o : objs) o->kept_ = true;
     std::erase(sceneRoots_, root);
     keptRoots_.push_back(root);
+    passes_.changed();
 }
 
 void Engine::reparent(GameObject* obj, GameObject* parent) {
@@ -144,6 +148,7 @@ void Engine::reparent(GameObject* obj, GameObject* parent) {
     } else {
         sceneRoots_.push_back(obj);
     }
+    passes_.changed();
     onActivationChanged(obj);
 }
 
@@ -187,6 +192,7 @@ void Engine::onActivationChanged(GameObject* obj) {
             changed.push_back({o, now});
         }
     }
+    if (!changed.empty()) passes_.changed();
     std::vector<ObjectRef> refs;
     for (auto& [o, _] : changed) refs.push_back(ObjectRef(o));
     for (size_t i = 0; i < changed.size(); ++i) {
@@ -217,6 +223,7 @@ void Engine::freeObject(GameObject* obj) {
         std::erase(keptRoots_, obj);
     }
     table_.remove(obj->id_);
+    passes_.changed();
 }
 
 GameObject* Engine::findWithTag(const std::string& tag) const {
@@ -358,20 +365,25 @@ void Engine::switchScene(const std::string& name, std::unique_ptr<PreparedScene>
 
 // ---------------------------------------------------------------- the frame
 
-std::vector<Component*> Engine::activeComponents() const {
-    std::vector<Component*> out;
-    for (auto* o : allObjects()) {
-        if (!o->activeInHierarchy_ || o->destroying_) continue;
-        for (auto& c : o->components_)
-            if (c->enabled) out.push_back(c.get());
-    }
-    return out;
+void Engine::componentAttached(Component* c) {
+    c->moments_ = c->moments();
+    if (dynamic_cast<TriggerArea*>(c)) c->moments_ |= PassLists::kTriggerAreaRole;
+    unstarted_.push_back(c);
+    passes_.changed();
 }
 
-void Engine::componentAttached(Component* c) { unstarted_.push_back(c); }
+const PassLists& Engine::passes() {
+    passes_.refresh(keptRoots_, sceneRoots_);
+    return passes_;
+}
 
 void Engine::runStarts() {
-    if (unstarted_.empty()) return;
+    // Most frames, every waiting component still waits for its object.
+    auto ready = [](const Component* c) {
+        const GameObject& o = *c->object_;
+        return o.destroying_ || (o.activeInHierarchy_ && c->enabled);
+    };
+    if (std::none_of(unstarted_.begin(), unstarted_.end(), ready)) return;
     // Components waiting for their start, in the order they were made; one
     // on an inactive object waits until it is active.
     std::vector<Component*> waiting = std::move(unstarted_);
@@ -399,33 +411,38 @@ void Engine::stepFixed() {
         time_.inFixedStep = true;
         time_.deltaTime = step;
         runStarts();
-        runPass(&Component::fixedUpdate, true);
+        runPass(kFixedUpdateMoment, &Component::fixedUpdate, true);
         triggers_->step(*this);
         time_.inFixedStep = false;
     }
     time_.deltaTime = saved;
 }
 
-void Engine::runPass(void (Component::*moment)(), bool startedOnly) {
-    auto comps = activeComponents();
-    std::vector<ObjectRef> refs;
-    refs.reserve(comps.size());
-    for (auto* c : comps) refs.push_back(ObjectRef(&c->gameObject()));
-    for (size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i];
-        GameObject* o = refs[i].get();
+void Engine::runPass(unsigned moment, void (Component::*call)(), bool startedOnly) {
+    // The snapshot: what takes part now and is enabled. What the calls
+    // create, enable or change takes part from the next pass on.
+    std::vector<Taking> snapshot = std::move(passSnapshot_);
+    snapshot.clear();
+    for (Component* c : passes().taking(moment))
+        if (c->enabled) snapshot.push_back({c, c->object_->id_});
+    for (const Taking& t : snapshot) {
+        Component* c = t.component;
+        GameObject* o = table_.find(t.object);
         // Destroyed or deactivated earlier in this pass: skipped (the call
         // that did it still runs to its end).
         if (!o || o->destroying_ || !o->activeInHierarchy_ || (startedOnly && !c->started_)) continue;
-        (c->*moment)();
+        (c->*call)();
     }
+    passSnapshot_ = std::move(snapshot);
 }
 
 void Engine::tellWindowChanges() {
     const bool focus = input_.windowFocusChanged(), minimise = input_.windowMinimisedChanged();
     if (!focus && !minimise) return;
     const bool focused = input_.windowFocused(), minimised = input_.windowMinimised();
-    auto comps = activeComponents();
+    std::vector<Component*> comps;
+    for (Component* c : passes().taking(kApplicationMoment))
+        if (c->enabled) comps.push_back(c);
     std::vector<ObjectRef> refs(comps.size());
     for (size_t i = 0; i < comps.size(); ++i) refs[i] = ObjectRef(&comps[i]->gameObject());
     for (size_t i = 0; i < comps.size(); ++i) {
@@ -438,10 +455,10 @@ void Engine::tellWindowChanges() {
 
 void Engine::runUpdates() {
     runStarts();
-    runPass(&Component::update, true);
+    runPass(kUpdateMoment, &Component::update, true);
 }
 
-void Engine::runAnimators() { runPass(&Component::animatorStep, false); }
+void Engine::runAnimators() { runPass(kAnimatorStepMoment, &Component::animatorStep, false); }
 
 void Engine::endOfFrame() {
     auto pending = std::move(pendingDestroy_);

@@ -8,6 +8,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/PassLists.h"
 #include "platform/SceneSource.h"
 #include "platform/Time.h"
 
@@ -197,6 +198,12 @@ public:
     size_t runningSequences() const;
     size_t pendingInvokes() const;
 
+    // What the passes walk, brought up to date.
+    const PassLists& passes();
+    // Children or root order changed, or something the lists hold no longer
+    // holds: they are made anew before their next use.
+    void orderChanged() { passes_.changed(); }
+
 private:
     // The engine's own objects and components reach its insides; the game
     // sees only the face above.
@@ -212,8 +219,9 @@ private:
     void runStarts();
     void runUpdates();
     void runAnimators();
-    // One moment for every live component, over a snapshot of them.
-    void runPass(void (Component::*moment)(), bool startedOnly);
+    // One moment for every live component that overrides it, over a
+    // snapshot of them.
+    void runPass(unsigned moment, void (Component::*call)(), bool startedOnly);
     void tellWindowChanges();
     void endOfFrame();
     void freeObject(GameObject* obj);
@@ -222,7 +230,6 @@ private:
     void collect(GameObject* obj, std::vector<GameObject*>& out) const;
     void sendEnable(GameObject* obj);
     void sendDisable(GameObject* obj);
-    std::vector<Component*> activeComponents() const;
 
     Backend* backend_;
     Time time_;
@@ -235,6 +242,12 @@ private:
     std::vector<ObjectRef> pendingDestroy_;
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<Component*> unstarted_;
+    PassLists passes_;
+    struct Taking {
+        Component* component;
+        ObjectId object;
+    };
+    std::vector<Taking> passSnapshot_;
     std::unique_ptr<TriggerWorld> triggers_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<KeyboardFocus> focus_;

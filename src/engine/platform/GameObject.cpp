@@ -56,6 +56,7 @@ void GameObject::setSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, int(list.size()));
     list.insert(list.begin() + index, this);
+    engine_->orderChanged();
 }
 
 std::string GameObject::path() const {

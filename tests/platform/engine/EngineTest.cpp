@@ -1,7 +1,9 @@
 // Engine semantics the game relies on, each on a small scene built in code.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -342,4 +344,86 @@ TEST(EngineLayout, PositionsAreScreenPixelsFromTheBottomLeft) {
     child->setPosition({300, 400});
     EXPECT_NEAR(child->position().x, 300, 1e-2);
     EXPECT_NEAR(child->position().y, 400, 1e-2);
+}
+
+namespace {
+// A component that overrides no moment, and a subclass that overrides
+// update() without declaring itself: the subclass must still be called.
+class Quiet : public Component {
+    CF_COMPONENT(Quiet)
+};
+class LateRecorder : public Quiet {
+public:
+    Log* log = nullptr;
+    void update() override { log->push_back(gameObject().name + ".update"); }
+};
+
+// In its update, changes the hierarchy the pass is walking.
+class Shuffler : public Component {
+    CF_COMPONENT(Shuffler)
+    std::function<void()> onUpdate;
+    void update() override {
+        if (onUpdate) std::exchange(onUpdate, {})();
+    }
+};
+}  // namespace
+
+TEST(EnginePasses, WhatAPassChangesTakesPartFromTheNextPassInLookupOrder) {
+    Engine e;
+    Log log;
+    GameObject* keptOne = makeRecorded(e, "Kept", log);
+    e.dontDestroyOnLoad(keptOne);
+    GameObject* shuffler = e.createObject("Shuffler");
+    auto* s = shuffler->addComponent<Shuffler>();
+    GameObject* a = makeRecorded(e, "A", log);
+    GameObject* b = makeRecorded(e, "B", log);
+    GameObject* hidden = makeRecorded(e, "Hidden", log, nullptr, false);
+    GameObject* late = e.createObject("Late");
+    late->attach(std::make_unique<LateRecorder>(), false);
+    late->getComponent<LateRecorder>()->log = &log;
+    for (auto* o : {keptOne, a, b, hidden, late}) e.wake(o);
+    e.frame(kFrame);
+    auto updates = [&] {
+        Log out;
+        for (auto& l : log)
+            if (l.ends_with(".update")) out.push_back(l);
+        log.clear();
+        return out;
+    };
+    EXPECT_EQ(updates(), (Log{"Kept.update", "A.update", "B.update", "Late.update"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> inUpdate;
+        Log thisFrame, nextFrame;
+    };
+    const std::vector<Case> cases = {
+        {"B is deactivated before its turn", [&] { b->setActive(false); },
+         {"Kept.update", "A.update", "Late.update"}, {"Kept.update", "A.update", "Late.update"}},
+        {"B and Hidden are activated: they take part from the next frame",
+         [&] {
+             b->setActive(true);
+             hidden->setActive(true);
+         },
+         {"Kept.update", "A.update", "Late.update"},
+         {"Kept.update", "A.update", "B.update", "Hidden.update", "Late.update"}},
+        {"A goes to the end of the roots", [&] { a->setSiblingIndex(99); },
+         {"Kept.update", "A.update", "B.update", "Hidden.update", "Late.update"},
+         {"Kept.update", "B.update", "Hidden.update", "Late.update", "A.update"}},
+        {"B moves under A", [&] { b->setParent(a); },
+         {"Kept.update", "B.update", "Hidden.update", "Late.update", "A.update"},
+         {"Kept.update", "Hidden.update", "Late.update", "A.update", "B.update"}},
+        {"Hidden is destroyed and A's recorder disabled", [&] {
+             e.destroy(hidden);
+             a->getComponent<Recorder>()->enabled = false;
+         },
+         {"Kept.update", "Late.update", "A.update", "B.update"}, {"Kept.update", "Late.update", "B.update"}},
+    };
+    for (const Case& c : cases) {
+        s->onUpdate = c.inUpdate;
+        e.frame(kFrame);
+        EXPECT_EQ(updates(), c.thisFrame) << c.what;
+        e.frame(kFrame);
+        EXPECT_EQ(updates(), c.nextFrame) << c.what;
+    }
 }

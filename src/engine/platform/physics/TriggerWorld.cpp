@@ -41,13 +41,12 @@ void TriggerWorld::step(Engine& engine) {
         Vec2 mn, mx;
     };
     std::vector<Area> areas;
-    for (auto* o : engine.allObjects()) {
-        if (!o->activeInHierarchy() || o->isDestroying()) continue;
-        if (auto* t = o->getComponent<TriggerArea>(); t && t->enabled) {
-            Area a{o, {}, {}};
-            t->bounds(a.mn, a.mx);
-            areas.push_back(a);
-        }
+    // The first trigger area of each active object, in lookup order.
+    for (Component* c : engine.passes().triggerAreas()) {
+        if (!c->enabled) continue;
+        Area a{&c->gameObject(), {}, {}};
+        static_cast<const TriggerArea*>(c)->bounds(a.mn, a.mx);
+        areas.push_back(a);
     }
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<ObjectRef, ObjectRef>> begun;

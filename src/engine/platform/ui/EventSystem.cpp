@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -23,16 +24,45 @@ void send(GameObject* obj, F f) {
 }  // namespace
 
 GameObject* EventSystem::hit(Engine& engine, Vec2 p) {
-    auto order = engine.drawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        GameObject* o = *it;
-        if (!o->isShown()) continue;
-        bool graphic = false;
-        for (auto& c : o->components())
-            if (c->enabled && c->hitsPointer()) graphic = true;
-        if (graphic && o->screenQuad().contains(p)) return o;
-    }
+    const auto& targets = engine.passes().pointerTargets();
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if ((*it)->isShown() && (*it)->screenQuad().contains(p)) return *it;
     return nullptr;
+}
+
+bool EventSystem::layoutChanged(Engine& engine) {
+    if (!engine.passes().pointerFlagsHold()) engine.orderChanged();
+    const PassLists& lists = engine.passes();
+    const Screen& screen = engine.screen();
+    bool changed = lists.version() != seenVersion_ || screen.width != seenScreen_.width ||
+                   screen.height != seenScreen_.height;
+    const auto& layout = lists.pointerLayout();
+    if (changed) {
+        seenVersion_ = lists.version();
+        seenScreen_ = screen;
+        seenLayout_.clear();
+        for (GameObject* o : layout) seenLayout_.push_back(o->transform);
+        return true;
+    }
+    // The same objects as before: compare where each one is placed.
+    for (size_t i = 0; i < layout.size(); ++i)
+        if (std::memcmp(&layout[i]->transform, &seenLayout_[i], sizeof(RectTransform)) != 0) {
+            seenLayout_[i] = layout[i]->transform;
+            changed = true;
+        }
+    return changed;
+}
+
+GameObject* EventSystem::target(Engine& engine, Vec2 pos) {
+    // Where neither the pointer nor anything it can hit has moved, the
+    // object under it is the one found before.
+    const bool moved = !known_ || pos.x != lastPosition_.x || pos.y != lastPosition_.y;
+    if (layoutChanged(engine) || moved) {
+        lastTarget_ = ObjectRef(handlerOf(hit(engine, pos)));
+        lastPosition_ = pos;
+        known_ = true;
+    }
+    return lastTarget_.get();
 }
 
 GameObject* EventSystem::handlerOf(GameObject* obj) {
@@ -63,7 +93,7 @@ void EventSystem::dispatch(Engine& engine) {
 }
 
 void EventSystem::pointerAt(Engine& engine, Vec2 pos, bool down, bool up) {
-    GameObject* target = handlerOf(hit(engine, pos));
+    GameObject* target = this->target(engine, pos);
     if (target != hovered_.get()) {
         if (GameObject* old = hovered_.get()) send(old, [](PointerHandler* p) { p->pointerExit(); });
         hovered_ = ObjectRef(target);
