@@ -1,6 +1,6 @@
 // Drawing a busy frame with the software renderer, against a bare frame of
 // the same size (clear and present) in the same run. Target: the busy frame
-// costs at most 4x the bare one.
+// costs at most 2x the bare one.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,11 +30,15 @@ Image* image(Engine& e, const char* sprite, Color tint, float x, float y, float 
     return img;
 }
 
-// A game screen's worth: ten falling cubes of nine cells, the pad with its
+// A game screen's worth: the backdrop, ten falling cubes of nine cells, the pad with its
 // marks, colour buttons, swipe segments, icons, panels and 20 labels.
 void buildBusyScene(Engine& e) {
     const Color palette[5] = {{1, .3f, .3f}, {.3f, 1, .4f}, {.3f, .6f, 1}, {1, .9f, .2f}, {.8f, .4f, 1}};
     int elements = 0;
+    // The game's opaque backdrop over the whole screen comes first.
+    auto* backdrop = image(e, nullptr, Color(.106f, .122f, .231f), 0, 0, 0, 0);
+    backdrop->gameObject().transform.anchorMax = {1, 1};
+    ++elements;
     image(e, "images/panel.png", Color(.2f, .22f, .3f), 10, 10, 305, 560);
     ++elements;
     for (int cube = 0; cube < 10; ++cube)

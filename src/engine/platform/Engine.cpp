@@ -16,6 +16,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/Graphic.h"
 
 namespace cf {
 
@@ -368,6 +369,7 @@ void Engine::switchScene(const std::string& name, std::unique_ptr<PreparedScene>
 void Engine::componentAttached(Component* c) {
     c->moments_ = c->moments();
     if (dynamic_cast<TriggerArea*>(c)) c->moments_ |= PassLists::kTriggerAreaRole;
+    if (dynamic_cast<Graphic*>(c)) c->moments_ |= PassLists::kGraphicRole;
     unstarted_.push_back(c);
     passes_.changed();
 }

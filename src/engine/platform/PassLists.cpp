@@ -4,30 +4,43 @@
 
 namespace cf {
 
+void PassLists::Picked::clear() {
+    inDrawOrder.clear();
+    kept.clear();
+    placing.clear();
+    pathPlaced = 0;
+}
+
+void PassLists::Picked::pick(GameObject* obj, const std::vector<GameObject*>& path, bool keptRoot) {
+    (keptRoot ? kept : inDrawOrder).push_back(obj);
+    placing.insert(placing.end(), path.begin() + long(pathPlaced), path.end());
+    placing.push_back(obj);
+    pathPlaced = path.size() + 1;
+}
+
+void PassLists::Picked::finish() {
+    // Drawn last, the kept objects lie on top.
+    inDrawOrder.insert(inDrawOrder.end(), kept.begin(), kept.end());
+}
+
 void PassLists::refresh(const std::vector<GameObject*>& kept, const std::vector<GameObject*>& scene) {
     if (!stale_) return;
     stale_ = false;
-    fixedUpdate_.clear();
-    update_.clear();
-    animatorStep_.clear();
-    application_.clear();
-    triggerAreas_.clear();
+    for (auto* list : {&fixedUpdate_, &update_, &animatorStep_, &application_, &triggerAreas_}) list->clear();
     pointerGraphics_.clear();
-    pointerTargets_.clear();
-    keptTargets_.clear();
-    pointerLayout_.clear();
+    pointer_.clear();
+    drawn_.clear();
     path_.clear();
-    pathInLayout_ = 0;
-    for (GameObject* r : kept) walk(r, keptTargets_);
-    for (GameObject* r : scene) walk(r, pointerTargets_);
-    // Drawn last, the kept objects lie on top.
-    pointerTargets_.insert(pointerTargets_.end(), keptTargets_.begin(), keptTargets_.end());
+    for (GameObject* r : kept) walk(r, true);
+    for (GameObject* r : scene) walk(r, false);
+    pointer_.finish();
+    drawn_.finish();
 }
 
-void PassLists::walk(GameObject* obj, std::vector<GameObject*>& targets) {
+void PassLists::walk(GameObject* obj, bool keptRoot) {
     // An inactive or dying object's children are inactive or dying too.
     if (!obj->activeInHierarchy() || obj->isDestroying()) return;
-    bool target = false, area = false;
+    bool target = false, area = false, graphic = false;
     for (auto& owned : obj->components()) {
         Component* c = owned.get();
         const unsigned m = c->moments_;
@@ -45,18 +58,18 @@ void PassLists::walk(GameObject* obj, std::vector<GameObject*>& targets) {
             area = true;
             triggerAreas_.push_back(c);
         }
+        graphic = graphic || (m & kGraphicRole);
     }
-    if (target) {
-        targets.push_back(obj);
-        pointerLayout_.insert(pointerLayout_.end(), path_.begin() + long(pathInLayout_), path_.end());
-        pointerLayout_.push_back(obj);
-        pathInLayout_ = path_.size() + 1;
-    }
+    if (target) pointer_.pick(obj, path_, keptRoot);
+    if (graphic) drawn_.pick(obj, path_, keptRoot);
     path_.push_back(obj);
-    for (GameObject* child : obj->children()) walk(child, targets);
+    for (GameObject* child : obj->children()) walk(child, keptRoot);
     path_.pop_back();
-    if (pathInLayout_ > path_.size()) pathInLayout_ = path_.size();
+    pointer_.leave(path_.size());
+    drawn_.leave(path_.size());
 }
+
+bool PassLists::isGraphic(const Component& c) { return (c.moments_ & kGraphicRole) != 0; }
 
 bool PassLists::pointerFlagsHold() const {
     for (const PointerGraphic& g : pointerGraphics_)

@@ -17,6 +17,7 @@ public:
     SoftwareCanvas canvas{engine.screen(), CUBEFILL_SOURCE_CONTENT};
 
     float ppu() const { return engine.screen().pixelsPerUnit(); }
+    Renderer& renderer() { return canvas.renderer(); }
 
     // An object whose rectangle has its bottom left corner at (x, y) units,
     // `w` x `h` units large; with `pivot` given, that point of it sits there.

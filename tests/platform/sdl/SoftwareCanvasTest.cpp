@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <functional>
+#include <optional>
 
 #include "CanvasFixture.h"
 #include "platform/ui/Graphic.h"
@@ -232,5 +233,54 @@ TEST_F(CanvasScenes, ASpriteFadingInAndOutBlendsByItsAlphaEveryFrame) {
         Color32 expect{mix(full.r, kBackground.r), mix(full.g, kBackground.g), mix(full.b, kBackground.b), 255};
         EXPECT_TRUE(near(at(113, 113), expect)) << "alpha " << alpha << ": " << show(at(113, 113)) << " not "
                                                 << show(expect);
+    }
+}
+
+// The clear beneath a backdrop that covers the screen is left out: the
+// picture must still be the one a cleared frame gives, whatever the frame
+// before left on the canvas.
+TEST_F(CanvasScenes, AFrameOverAnOpaqueBackdropShowsNothingOfTheFrameBefore) {
+    GameObject* backdrop = box("Backdrop", 0, 0, 0, 0);
+    backdrop->transform.anchorMax = {1, 1};
+    Image* fill = graphic<Image>(backdrop, kBlue);
+    Image* marker = graphic<Image>(box("Marker", 100, 100, 40, 40), kRed);
+    draw();
+    EXPECT_TRUE(renderer().coversScreen(engine));
+    EXPECT_TRUE(near(at(120, 120), kRed));
+    EXPECT_TRUE(near(at(200, 300), kBlue));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool covers;
+        // At the marker's old place, and away from it; nothing: not checked.
+        std::optional<Color32> where, elsewhere;
+    };
+    const Color32 halfBlueOnBackground{Uint8(kBackground.r / 2), Uint8(kBackground.g / 2),
+                                       Uint8((kBackground.b + 255) / 2), 255};
+    const std::vector<Step> steps = {
+        {"the marker moves away over the opaque backdrop", [&] { marker->gameObject().transform.anchoredPosition = {200, 400}; },
+         true, kBlue, kBlue},
+        {"a half-transparent backdrop lies over the background, not the last frame",
+         [&] { fill->color.a = 0.5f; }, false, halfBlueOnBackground, halfBlueOnBackground},
+        {"a backdrop short of the top edge does not cover", [&] {
+             fill->color.a = 1;
+             backdrop->transform.sizeDelta = {0, -10};
+         }, false, kBlue, kBlue},
+        {"nor a sprite, which may be see-through", [&] {
+             backdrop->transform.sizeDelta = {0, 0};
+             fill->sprite.path = "images/cell.png";
+         }, false, std::nullopt, std::nullopt},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        draw();
+        EXPECT_EQ(renderer().coversScreen(engine), s.covers) << s.what;
+        if (s.where) {
+            EXPECT_TRUE(near(at(120, 120), *s.where)) << s.what << ": " << show(at(120, 120));
+        }
+        if (s.elsewhere) {
+            EXPECT_TRUE(near(at(300, 20), *s.elsewhere)) << s.what << ": " << show(at(300, 20));
+        }
     }
 }

@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "platform/Engine.h"
+#include "platform/Fingerprint.h"
 #include "platform/sdl/QuadPlacement.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/PictureFingerprint.h"
 
 namespace cf {
 
@@ -68,24 +70,62 @@ void Renderer::setLiveTexture(const std::string& name, const uint8_t* rgba, int 
         SDL_SetTextureScaleMode(live.texture.get(), SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(live.texture.get(), nullptr, rgba, w * 4);
+    ++liveUpdates_;
 }
 
-void Renderer::removeLiveTexture(const std::string& name) { live_.erase(name); }
+void Renderer::removeLiveTexture(const std::string& name) {
+    live_.erase(name);
+    ++liveUpdates_;
+}
 
 void Renderer::report(Engine& e, std::string& error) {
     if (!error.empty()) e.log(error);
     error.clear();
 }
 
+bool Renderer::coversScreen(Engine& e) {
+    // The first object drawn: one plain opaque fill over the whole screen.
+    const auto& drawn = e.passes().drawn();
+    if (drawn.empty()) return false;
+    const GameObject* o = drawn.front();
+    const Image* fill = nullptr;
+    for (auto& c : o->components()) {
+        if (!c->enabled || !PassLists::isGraphic(*c)) continue;
+        fill = dynamic_cast<const Image*>(c.get());
+        if (!fill || !fill->sprite.empty() || fill->fillAmount < 1 || fill->color.a < 1) return false;
+        break;
+    }
+    if (!fill || o->effectiveAlpha() < 1) return false;
+    const Quad q = o->screenQuad();
+    const Vec2 mn = q.min(), mx = q.max();
+    const bool square = q.p[0].y == q.p[1].y && q.p[0].x == q.p[3].x;  // not turned
+    return square && mn.x <= 0 && mn.y <= 0 && mx.x >= float(e.screen().width) && mx.y >= float(e.screen().height);
+}
+
+void Renderer::drawFrame(Engine& e) {
+    if (!coversScreen(e)) clear();
+    draw(e);
+}
+
+uint64_t Renderer::pictureFingerprint(Engine& e) const {
+    Fingerprint f;
+    addPicture(f, e);
+    f.add(rasterScale_);
+    f.add(uint64_t(liveUpdates_));
+    const auto ring = e.keyboardFocus().ring();
+    f.add(ring.has_value());
+    if (ring) f.addWords(*ring);
+    return f.value();
+}
+
 void Renderer::draw(Engine& e) {
     screenHeight_ = e.screen().height;
-    for (GameObject* o : e.drawOrder()) {
-        if (!o->activeInHierarchy() || o->isDestroying()) continue;
+    for (GameObject* o : e.passes().drawn()) {
         float alpha = o->effectiveAlpha();
         if (alpha <= 0) continue;
         std::optional<QuadPlacement> at;
         for (auto& c : o->components()) {
-            if (!c->enabled) continue;
+            if (!c->enabled || !PassLists::isGraphic(*c)) continue;
             auto* g = dynamic_cast<const Graphic*>(c.get());
             if (!g) continue;
             if (!at) at.emplace(o->screenQuad(), o->position());

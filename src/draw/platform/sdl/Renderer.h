@@ -51,6 +51,14 @@ public:
     void clear();
     // Draws one frame of the engine's objects over what is there.
     void draw(Engine& engine);
+    // A whole frame on a target the size of the screen: the clear is left
+    // out where the first thing drawn covers the screen opaquely.
+    void drawFrame(Engine& engine);
+    // True when the first object drawn is a plain opaque fill over the
+    // whole screen (the backgrounds of the menu and the game).
+    bool coversScreen(Engine& engine);
+    // Equal on two frames when they would draw the same picture.
+    uint64_t pictureFingerprint(Engine& engine) const;
 
     // A picture made at run time (a video frame), shown by raw images whose
     // `liveTexture` names it. `rgba` holds w*h pixels of 4 bytes, top row first.
@@ -94,6 +102,7 @@ private:
     TexturePtr white_;  // one pixel, for fills that turn
     std::unordered_map<std::string, Live> live_;
     float rasterScale_ = 1;
+    unsigned long liveUpdates_ = 0;  // grows with every new live picture
     int screenHeight_ = 0;
 };
 

@@ -32,8 +32,7 @@ void SoftwareCanvas::clear() {
 
 void SoftwareCanvas::draw(Engine& engine) {
     if (!ok()) return;
-    renderer_->clear();
-    renderer_->draw(engine);
+    renderer_->drawFrame(engine);
     SDL_RenderFlush(sdlRenderer_.get());
 }
 

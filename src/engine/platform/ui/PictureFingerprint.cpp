@@ -1,0 +1,70 @@
+#include "platform/ui/PictureFingerprint.h"
+
+#include "platform/Engine.h"
+#include "platform/Fingerprint.h"
+
+namespace cf {
+
+namespace {
+
+// Every field a component binds, fed in order (names need not be: the
+// order of a class's fields is fixed).
+class FieldDigest : public Binder {
+public:
+    explicit FieldDigest(Fingerprint& f) : f_(f) {}
+    void bind(const char*, bool& v) override { f_.add(v); }
+    void bind(const char*, int& v) override { f_.add(v); }
+    void bind(const char*, float& v) override { f_.add(v); }
+    void bind(const char*, std::string& v) override { f_.add(std::string_view(v)); }
+    void bind(const char*, Vec2& v) override { f_.addWords(v); }
+    void bind(const char*, Color& v) override { f_.addWords(v); }
+    void bind(const char*, Color32& v) override { f_.addWords(v); }
+    void bind(const char*, ObjectRef& v) override { f_.add(static_cast<const void*>(v.get())); }
+    void bind(const char*, TemplateRef& v) override { f_.add(static_cast<const void*>(v.get())); }
+    void bind(const char*, SpriteRef& v) override { f_.add(std::string_view(v.path)); }
+    void bind(const char*, TextureRef& v) override { f_.add(std::string_view(v.path)); }
+    void bind(const char*, ClipRef& v) override { f_.add(std::string_view(v.path)); }
+    void bind(const char*, ControllerRef& v) override { f_.add(std::string_view(v.path)); }
+    void bind(const char*, Arg& v) override {
+        f_.add(int(v.index()));
+        std::visit(
+            [this](auto& x) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>) f_.add(std::string_view(x));
+                else if constexpr (!std::is_same_v<std::decay_t<decltype(x)>, std::monostate>) f_.add(x);
+            },
+            v);
+    }
+    void bindComponent(const char*, const char*, Ref<Component>& v) override {
+        f_.add(static_cast<const void*>(v.get()));
+    }
+    bool beginArray(const char*, size_t& size, size_t) override {
+        f_.add(uint64_t(size));
+        return true;
+    }
+    void endArray() override {}
+    bool beginRecord(const char*) override { return true; }
+    void endRecord() override {}
+
+private:
+    Fingerprint& f_;
+};
+
+}  // namespace
+
+void addPicture(Fingerprint& f, Engine& engine) {
+    const PassLists& lists = engine.passes();
+    f.add(lists.version());
+    f.add(engine.screen().width);
+    f.add(engine.screen().height);
+    for (const GameObject* o : lists.drawnLayout()) f.addWords(o->transform);
+    FieldDigest digest(f);
+    for (const GameObject* o : lists.drawn())
+        for (auto& c : o->components()) {
+            if (!PassLists::isGraphic(*c)) continue;
+            f.add(c->enabled);
+            // Reading only: the digest writes nothing back.
+            if (c->enabled) c->fields(digest);
+        }
+}
+
+}  // namespace cf
