@@ -39,10 +39,10 @@ constexpr int kRunsMission = 0;
 constexpr int kPerfectPoints = 5;
 }  // namespace
 
-gameManager::gameManager() : color(kPaletteSize) {
+gameManager::gameManager() {
+    color.assign(kPaletteSize, Color32{});
     recordDescription = {"This is a brand new record", "Hai stabilito un nuovo record"};
     recordTitle = {"Amazing!", "Grande!"};
-    canCheck.fill(true);
 }
 
 void gameManager::fields(Binder& b) {

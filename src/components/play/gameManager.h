@@ -7,7 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 #include "play/Cube.h"
-#include "play/lineManager.h"
+#include "play/FillPad.h"
 #include "play/mysteryBoxes.h"
 
 namespace cf {
@@ -41,10 +41,11 @@ struct gameManagerShared {
 // keeps the last ten in a ring, names the target the pad fills, speeds the
 // field up after every clear, and keeps the score, lives and labels.
 //
-// The pad, swipe lines, game over, perfect feedback, mystery boxes and
+// The pad and its swipe lines are the shared FillPad (its fields are listed
+// here in the dump); game over, perfect feedback, mystery boxes and
 // notification cards are operations of this same class, each in its own
 // gameManager*.cpp file.
-class gameManager : public Component, public SwipeOwner {
+class gameManager : public FillPad {
     CF_COMPONENT(gameManager)
     // The settings-store key of the best final score.
     static constexpr const char* kRecordKey = "record";
@@ -52,35 +53,27 @@ class gameManager : public Component, public SwipeOwner {
     gameManager();
 
     std::vector<mysteryBoxes> box_cases;
-    std::vector<Color32> color;
     std::vector<Color32> colorDeath;
-    int colorStatment = 0;
     SpriteRef recordSprite;
     std::array<std::string, 2> recordDescription;
     std::array<std::string, 2> recordTitle;
     std::vector<Cube> cube;
-    std::array<ObjectRef, 9> lines;
-    std::vector<ObjectRef> pointer;
     std::array<ObjectRef, 9> vfxObject;
-    ObjectRef activePointer;
     ObjectRef sceneLoader;
     std::array<ObjectRef, 10> lastCube;
     ObjectRef skillTitle;
     std::array<ObjectRef, 3> star_obj;
-    Cube lastCube_scriptable;
     TemplateRef CubePref;
     TemplateRef mysteryBox_prefab;
     TemplateRef mysteryEffect_prefab;
     TemplateRef pointsAdder_prefab;
-    TemplateRef swipe_prefab;
     TemplateRef notify_prefab, advancedNotify_prefab;
     ObjectRef panelAdvancedNotify, panelNotify;
     ObjectRef panel;
     ObjectRef thisCanvas;
     ObjectRef mainCanvas;
-    ObjectRef lineCanvas;
     int points = 0;
-    int lives = 0;
+    // lives, with the pad's other fields, is FillPad's.
     Ref<Label> tx_points, tx_lives, tx_level;
     Ref<Label> songName;
     Ref<Animator> deadAnim, pauseAnim;
@@ -92,15 +85,12 @@ class gameManager : public Component, public SwipeOwner {
     bool isPause = false;
     float time = 0;
     bool HavetoAssign = false;
-    bool lineMode = false;
-    std::array<bool, 9> canCheck{};
     bool forcedPerfect = false;
     bool JustStart = true;
     int NumberCubes = -1;
     int totalCubes = 0;
     int currentCube = 0;
     int costant_points = 1;
-    bool isPc = false;
     // screenCostant is class-wide: see gameManagerShared.
     float currentSpeed = 0;
     float accelerazione = 0;
@@ -118,7 +108,6 @@ class gameManager : public Component, public SwipeOwner {
     ObjectRef x, x2;
     Ref<selectorManager> selector;
     bool isDead = false;
-    bool toCheck = false;
     ObjectRef songManager;
     Ref<SoundManager> soundMan, soundManager;
     ObjectRef languageSelector;
@@ -127,18 +116,13 @@ class gameManager : public Component, public SwipeOwner {
     Ref<timeManager> TimeManager;
     int language = 0;
     int pointsToReach = 0;
-    Ref<CubeManager> currentCubeManager;
     int record = 0;
     bool isEffecting = false;
     bool goalCompleted = false;
-    bool refreshLines = false;
     bool haveToShowNotifics = false;
     bool isPlaying = true;
     bool hasNotifyRecord = false;
     // isSwiping is class-wide: see gameManagerShared.
-    ObjectRef previousLine;
-    Ref<lineManager> prevLineManager;
-    bool animatingColors = false;
     Ref<Game_colorTransitions> sfondi;
     int iSfondi = 0, iSfondiPrev = 0;
     std::vector<ObjectRef> allNotify;  // the others are class-wide
@@ -171,37 +155,15 @@ class gameManager : public Component, public SwipeOwner {
     void analytics_start();
     void analytics_end(int loacal_score);
 
-    // --- in the files of their own concerns: the pad's (deleteLines) and
-    // game over's (lose)
-    void deleteLines();
+    // --- game over (gameManagerGameOver.cpp)
     void lose();
 
     // --- notification cards (gameManagerNotify.cpp)
     void notify(SpriteRef icon, std::string description, std::string title);
     void setAdvancedNotify();
 
-    // --- the pad, colours and input (gameManagerPad.cpp)
+    // --- where the pad parts from the tutorial's (gameManagerPad.cpp)
     void update() override;
-    void padMethods(Methods& m);
-    void Press(int index_);
-    void hover(int index_);
-    void exitHover(int index_);
-    Sequence doIt(int index);
-    void shareCode_cubeUI(int index);
-    void check(bool cubeToCheck, int _index);
-    void startLine(int index);
-    void spawnLine(int index, bool active);
-    void changeColor(int index);
-    void colorCubesUI(int col);
-    void stopAnimatingColors();
-    Sequence disactivePointer(ObjectRef obj);
-    void playAnim();
-    void disactive();
-
-    // --- the swipe lines (gameManagerSwipe.cpp)
-    void swipeLineLogic(int indice);
-    void createSwipeLine(int intero);
-    void swipeReleased() override;
 
     // --- perfect feedback (gameManagerPerfect.cpp)
     void completedPerfect();
@@ -232,15 +194,17 @@ class gameManager : public Component, public SwipeOwner {
     void onApplicationPause(bool minimised) override;
     void pauseWhileAway();
 
-private:
-    // The pad's own steps (gameManagerPad.cpp).
-    void desktopInput();
-    void touchInput();
-    bool padTakesInput(int index) const;
-    bool hasLivingTarget() const;
-    void startDoIt(int index);
-    void destroySwipeLines();
+protected:
+    bool& swipingFlag() override;
+    bool padOpen() const override;
+    bool coloursOpen() const override;
+    bool padPause() override;
+    void padClicked() override;
+    void colourChosen() override;
+    void refreshLabels() override;
+    void wrongFilled() override;
 
+private:
     // Null until awake, so that content can be read before the object exists.
     gameManagerShared* shared_ = nullptr;
     bool ready_ = false;  // the managers of the boot path were found
