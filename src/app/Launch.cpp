@@ -22,7 +22,9 @@ Launch::~Launch() {
 bool Launch::start() {
     engine_ = std::make_unique<Engine>();
     Engine& e = *engine_;
-    e.screen() = {options_.width, options_.height};
+    // The UI keeps its shape in any window: the screen is the largest one of
+    // that shape inside the window asked for, centred there.
+    e.screen() = screenInWindow(options_.width, options_.height);
     e.touchMode = options_.touch;
     e.gameName = kGameName;
 

@@ -1,7 +1,9 @@
 #include "app/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +63,14 @@ void checkPaths(const LaunchOptions& out) {
 
 }  // namespace
 
+Screen screenInWindow(int width, int height) {
+    const Screen design;
+    // Compared in whole numbers: a window of the design's shape keeps its size.
+    if (int64_t(width) * design.height >= int64_t(height) * design.width)
+        return {std::max(1, int(std::lround(double(height) * design.width / design.height))), height};
+    return {width, std::max(1, int(std::lround(double(width) * design.height / design.width)))};
+}
+
 std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     CLI::App cli{std::string(kGameTitle) + ": fill the falling cubes before they reach the bottom."};
     cli.set_version_flag("--version", std::string(kGameName) + " " + CUBEFILL_VERSION);
@@ -69,7 +79,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     cli.add_option("--frames", frames, "End after this many frames (a day of frames at most)");
     cli.add_option("--data-dir", out.dataDir, std::string("Folder of the saved settings (default: ~/.local/share/") + kGameName + ")");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1), for repeatable runs");
-    cli.add_option("--size", size, "Screen size in pixels, WxH (default 540x960, 64 to 8192 a side)");
+    cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960, 64 to 8192 a side); the game keeps its 9:16 shape in it");
     cli.add_option("--scene", out.scene, "Start this scene after the boot path");
     cli.add_option("--script", out.script, "Run a scenario script (timed input, dump, screenshot, quit)");
     cli.add_option("--content", out.content, "Read the game's content from this folder");

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Engine.h"
+
 namespace cf {
 
 struct LaunchOptions {
@@ -17,6 +19,10 @@ struct LaunchOptions {
     std::string script;
     std::string content;
 };
+
+// The largest screen of the game's own shape (540 x 960) inside a window of
+// `width` x `height` pixels.
+Screen screenInWindow(int width, int height);
 
 // Parses the command line. Returns an exit status when the launch should end
 // here (--help, --version, a bad option), otherwise nothing.

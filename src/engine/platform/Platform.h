@@ -38,6 +38,9 @@ struct PlatformOptions {
     std::string title;       // the window's title
     std::string contentDir;  // images, fonts and sounds
     std::string dataDir;     // the settings' folder; empty: the backend's own choice
+    // The window around the engine's screen (which keeps the design's
+    // shape inside it); 0: the screen's own size.
+    int windowWidth = 0, windowHeight = 0;
 };
 
 // Hands the bundle's services to the engine. The backend stays in the

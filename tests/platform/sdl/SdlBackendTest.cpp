@@ -64,3 +64,34 @@ TEST_F(WindowedBackend, AScreenshotIsTheScreenSizeEvenInAnotherWindowShape) {
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
 }
+
+TEST_F(WindowedBackend, TheBarsBesideTheScreenShowTheScenesBackdropColour) {
+    Engine engine;
+    engine.screen() = {270, 480};
+    std::string error;
+    auto backend = SdlBackend::open(engine, CUBEFILL_SOURCE_CONTENT, "Cubefill", error, 800, 480);
+    ASSERT_TRUE(backend) << error;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 480);
+
+    GameObject* back = engine.createObject("Background");
+    back->transform.anchorMin = {0, 0};
+    back->transform.anchorMax = {1, 1};
+    back->transform.sizeDelta = {0, 0};
+    const Color32 colour{0x1b, 0x1f, 0x3b, 0xff};
+    back->addComponent<Image>()->color = Color(colour);
+    engine.setBackend(backend.get());
+    engine.frame(1.0 / 60);
+
+    // Drawn again, then read over the whole window, bars included.
+    SDL_Renderer* r = SDL_GetRenderer(backend->window());
+    backend->renderer().clear(engine);
+    backend->renderer().draw(engine);
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0)
+        << SDL_GetError();
+    for (int x : {5, 200, 400, 600, 795}) EXPECT_TRUE(near(pixelOf(shot.get(), x, 240), colour)) << "x " << x;
+}

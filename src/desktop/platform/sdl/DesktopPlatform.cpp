@@ -13,7 +13,8 @@ std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOption
     p.store = openSavedSettings(options);
     p.app = std::make_unique<DesktopApplication>();
     p.clock = std::make_unique<SystemClock>();
-    p.backend = SdlBackend::open(engine, options.contentDir, options.title, error);
+    p.backend = SdlBackend::open(engine, options.contentDir, options.title, error, options.windowWidth,
+                                 options.windowHeight);
     if (!p.backend) return std::nullopt;
     // The sound server lists the game by this name.
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.gameName.c_str());

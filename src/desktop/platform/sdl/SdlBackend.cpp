@@ -11,7 +11,7 @@
 namespace cf {
 
 std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& contentDir, const std::string& title,
-                                             std::string& error) {
+                                             std::string& error, int windowWidth, int windowHeight) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -23,7 +23,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Screen& s = engine.screen();
-    b->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+    const int w = windowWidth > 0 ? windowWidth : s.width, h = windowHeight > 0 ? windowHeight : s.height;
+    b->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!b->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -95,7 +96,7 @@ void SdlBackend::pollInput(Engine& engine) {
 double SdlBackend::nextFrameDelta(Engine& engine) { return pacer_.next(engine.app().targetFrameRate()); }
 
 void SdlBackend::draw(Engine& engine) {
-    renderer_->clear();
+    renderer_->clear(engine);
     renderer_->draw(engine);
     SDL_RenderPresent(sdlRenderer_.get());
     updateCursor(engine);
@@ -118,7 +119,7 @@ bool SdlBackend::screenshot(Engine& engine, const std::string& path, std::string
     }
     SDL_SetRenderTarget(r, target.get());
     SDL_RenderSetLogicalSize(r, s.width, s.height);
-    renderer_->clear();
+    renderer_->clear(engine);
     renderer_->draw(engine);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888));
     bool ok = shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;

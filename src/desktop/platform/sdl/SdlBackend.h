@@ -17,8 +17,10 @@ class SdlBackend : public Backend {
 public:
     // Opens a window the size of the engine's screen, with this title; null
     // with a message in `error` when there is no display or no renderer.
+    // The window is `windowWidth` x `windowHeight` (0: the screen's size);
+    // the screen sits centred in it, the backdrop's colour filling the rest.
     static std::unique_ptr<SdlBackend> open(Engine& engine, const std::string& contentDir, const std::string& title,
-                                            std::string& error);
+                                            std::string& error, int windowWidth = 0, int windowHeight = 0);
     ~SdlBackend() override;
 
     void pollInput(Engine& engine) override;

@@ -50,10 +50,19 @@ Renderer::~Renderer() = default;
 void Renderer::setContentDir(const std::string& dir) { textures_.setContentDir(dir); }
 void Renderer::setRasterScale(float scale) { rasterScale_ = scale > 0 ? scale : 1; }
 
-void Renderer::clear() {
-    SDL_SetRenderDrawColor(target_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+void Renderer::clear() { fill(kBackground); }
+
+void Renderer::clear(Engine& e) {
+    const Image* b = backdrop(e);
+    fill(b ? b->color.to32() : kBackground);
+}
+
+void Renderer::fill(Color32 c) {
+    // SDL clears the whole target, whatever its viewport or logical size.
+    SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, 255);
     SDL_RenderClear(target_);
 }
+
 
 void Renderer::setLiveTexture(const std::string& name, const uint8_t* rgba, int w, int h) {
     if (!rgba || w <= 0 || h <= 0) return;
@@ -83,23 +92,26 @@ void Renderer::report(Engine& e, std::string& error) {
     error.clear();
 }
 
-bool Renderer::coversScreen(Engine& e) {
+bool Renderer::coversScreen(Engine& e) { return backdrop(e) != nullptr; }
+
+const Image* Renderer::backdrop(Engine& e) {
     // The first object drawn: one plain opaque fill over the whole screen.
     const auto& drawn = e.passes().drawn();
-    if (drawn.empty()) return false;
+    if (drawn.empty()) return nullptr;
     const GameObject* o = drawn.front();
     const Image* fill = nullptr;
     for (auto& c : o->components()) {
         if (!c->enabled || !PassLists::isGraphic(*c)) continue;
         fill = dynamic_cast<const Image*>(c.get());
-        if (!fill || !fill->sprite.empty() || fill->fillAmount < 1 || fill->color.a < 1) return false;
+        if (!fill || !fill->sprite.empty() || fill->fillAmount < 1 || fill->color.a < 1) return nullptr;
         break;
     }
-    if (!fill || o->effectiveAlpha() < 1) return false;
+    if (!fill || o->effectiveAlpha() < 1) return nullptr;
     const Quad q = o->screenQuad();
     const Vec2 mn = q.min(), mx = q.max();
     const bool square = q.p[0].y == q.p[1].y && q.p[0].x == q.p[3].x;  // not turned
-    return square && mn.x <= 0 && mn.y <= 0 && mx.x >= float(e.screen().width) && mx.y >= float(e.screen().height);
+    const bool covers = mn.x <= 0 && mn.y <= 0 && mx.x >= float(e.screen().width) && mx.y >= float(e.screen().height);
+    return square && covers ? fill : nullptr;
 }
 
 void Renderer::drawFrame(Engine& e) {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -49,6 +50,10 @@ public:
 
     // Fills the target with the background colour.
     void clear();
+    // Fills the whole target, bars beside the screen included, with the
+    // colour of the scene's backdrop (the first thing drawn, when it covers
+    // the screen), so that no bar of another colour shows.
+    void clear(Engine& engine);
     // Draws one frame of the engine's objects over what is there.
     void draw(Engine& engine);
     // A whole frame on a target the size of the screen: the clear is left
@@ -57,6 +62,8 @@ public:
     // True when the first object drawn is a plain opaque fill over the
     // whole screen (the backgrounds of the menu and the game).
     bool coversScreen(Engine& engine);
+    // That fill (the scene's backdrop), or null.
+    const Image* backdrop(Engine& engine);
     // Equal on two frames when they would draw the same picture.
     uint64_t pictureFingerprint(Engine& engine) const;
 
@@ -79,6 +86,7 @@ private:
     void drawLabel(Engine& e, const Label& label, const QuadPlacement& at, float alpha);
     void drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha);
     void drawFocusRing(const Quad& around);
+    void fill(Color32 c);
     // A picture (or, with a null texture, a plain fill) over the box
     // [x, x+w] x [y, y+h] of the rectangle, showing `src` of the texture.
     void copy(SDL_Texture* texture, const SDL_Rect* src, const QuadPlacement& at, float x, float y, float w,
