@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
