@@ -10,8 +10,8 @@ Scheduler::~Scheduler() { endAll(); }
 
 void Scheduler::invoke(Component* c, const std::string& method, float delay) {
     const Time& t = engine_.time();
-    invokes_.push_back({c, ObjectRef(&c->gameObject()), method, t.time + std::max(0.f, delay), t.frameCount,
-                        invokeOrder_++});
+    invokes_.push_back(
+        {c, ObjectRef(&c->gameObject()), method, t.time + std::max(0.f, delay), t.frameCount, invokeOrder_++});
 }
 
 void Scheduler::cancelInvoke(const Component* c, const std::string& method) {
@@ -112,10 +112,10 @@ void Scheduler::runSequences() {
     const Time& t = engine_.time();
     std::vector<Running> due;
     std::erase_if(sequences_, [&](const Running& r) {
-        bool ready = r.frame < t.frameCount &&
-                     (r.kind == WaitKind::Frame || r.kind == WaitKind::None ||
-                      (r.kind == WaitKind::ScaledSeconds && r.due <= t.time + 1e-9) ||
-                      (r.kind == WaitKind::UnscaledSeconds && r.due <= t.unscaledTime + 1e-9));
+        bool ready =
+            r.frame < t.frameCount && (r.kind == WaitKind::Frame || r.kind == WaitKind::None ||
+                                       (r.kind == WaitKind::ScaledSeconds && r.due <= t.time + 1e-9) ||
+                                       (r.kind == WaitKind::UnscaledSeconds && r.due <= t.unscaledTime + 1e-9));
         if (ready) due.push_back(r);
         return ready;
     });
