@@ -71,7 +71,7 @@ TEST(KillNine, ARecordOnceCommittedSurvivesTheGameBeingKilledAtAnyMoment) {
     // With this seed the first cube lacks cells 1, 3, 4, 5 and 7: one point,
     // so the run's end writes a record; then the results stay up for long.
     const fs::path script = dir.path() / "play.script";
-    cf::test::writeBytes(script, "at 0.6 key w\nat 0.7 key a\nat 0.8 key s\nat 0.9 key d\nat 1.0 key x\nat 600 quit\n");
+    cf::test::writeBytes(script, "at 0.6 key w\nat 0.7 key a\nat 0.8 key s\nat 0.9 key d\nat 1.0 key x\nat 100000 quit\n");
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> delayMs(0, 150);
     constexpr int kRounds = 30;
