@@ -26,9 +26,20 @@ using namespace cf::game;
 inline constexpr double kFrame = 1.0 / 60.0;
 
 inline const std::vector<std::string>& managerTemplates() {
-    static const std::vector<std::string> names = {"Languages", "SoundManager", "achievmentsManager",
-                                                   "timeManager", "Counter",     "playServices"};
+    static const std::vector<std::string> names = {"Languages", "SoundManager", "levelNotifics", "achievmentsManager",
+                                                   "timeManager", "Counter",  "playServices"};
     return names;
+}
+
+// The managers of the boot path, made from their templates in boot order.
+inline void makeManagers(Engine& engine, const std::filesystem::path& content,
+                         const std::shared_ptr<const ComponentRegistry>& registry) {
+    for (const auto& name : managerTemplates())
+        engine.instantiate(loadTemplate(content, registry, "templates/managers/" + name + ".json"), nullptr);
+}
+
+inline achievmentsManager& missionsOf(const Engine& engine) {
+    return *engine.findWithTag("achievment")->getComponent<achievmentsManager>();
 }
 
 class PlayScene {
@@ -40,8 +51,7 @@ public:
         engine.screen() = screen;
         engine.seed(seed);
         auto registry = makeRegistry();
-        for (const auto& name : managerTemplates())
-            engine.instantiate(loadTemplate(content_, registry, "templates/managers/" + name + ".json"), nullptr);
+        makeManagers(engine, content_, registry);
         if (beforeLoad) beforeLoad(engine);
         engine.setScenes(std::make_shared<ContentScenes>(
             content_, registry, std::vector<ContentScenes::Entry>{{"Game", "scenes/Game.json"}}));

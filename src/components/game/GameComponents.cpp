@@ -13,7 +13,11 @@
 #include "play/pointsToAdd.h"
 #include "play/power_manager.h"
 #include "play/selectorManager.h"
+#include "progression/Notify.h"
+#include "progression/achiCompleted.h"
 #include "progression/achievmentsManager.h"
+#include "progression/levelNotifics.h"
+#include "progression/levelSlider.h"
 #include "rewards/timeManager.h"
 #include "services/Counter.h"
 #include "services/playServices.h"
@@ -32,9 +36,14 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<Game_colorTransitions>();
     r.add<animation_perfect>();
     r.add<power_manager>();
+    // Missions, points and level, and the cards that tell of them.
+    r.add<Notify>();
+    r.add<achiCompleted>();
+    r.add<levelSlider>();
     // The managers that live across scenes.
     r.add<Languages>();
     r.add<SoundManager>();
+    r.add<levelNotifics>();
     r.add<achievmentsManager>();
     r.add<timeManager>();
     r.add<Counter>();

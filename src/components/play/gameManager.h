@@ -161,6 +161,9 @@ class gameManager : public FillPad {
     // --- notification cards (gameManagerNotify.cpp)
     void notify(SpriteRef icon, std::string description, std::string title);
     void setAdvancedNotify();
+    void deleteSmallNotify(const std::vector<GameObject*>& dest);
+    // Class-wide: shows the next card of the last game over's stack.
+    static void nextNotify(Engine& engine);
 
     // --- where the pad parts from the tutorial's (gameManagerPad.cpp)
     void update() override;

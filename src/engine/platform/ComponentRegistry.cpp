@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace cf {
 
@@ -17,6 +18,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<Button>();
     r.add<PointerEvents>();
     r.add<FocusScope>();
+    r.add<VerticalLayout>();
     r.add<TriggerArea>();
     r.add<AudioSource>();
     r.add<Animator>();

@@ -1,9 +1,15 @@
 #include "platform/Math.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace cf {
+
+int addClamped(int a, int b) {
+    const int64_t sum = int64_t{a} + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+}
 
 Color32 Color::to32() const {
     auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };

@@ -31,6 +31,9 @@ struct Color {
     Color32 to32() const;
 };
 
+// a + b, held to the ends of the int range instead of wrapping.
+int addClamped(int a, int b);
+
 // "#RRGGBB" or "#RRGGBBAA"; false on anything else.
 bool parseColor(const std::string& text, Color32& out);
 std::string formatColor(Color32 c);

@@ -1,10 +1,7 @@
 #include "platform/store/StoreWrite.h"
 
+#include "platform/Math.h"
 #include "platform/Utf8.h"
-
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 
 namespace cf {
 
@@ -23,10 +20,7 @@ StoredValue applied(const StoredValue& before, const StoreWrite& write) {
     switch (write.kind) {
     case Kind::SetInt: return write.number;
     case Kind::SetString: return write.text;
-    case Kind::AddInt: {
-        const std::int64_t sum = std::int64_t{intOf(before)} + write.number;
-        return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-    }
+    case Kind::AddInt: return addClamped(intOf(before), write.number);
     case Kind::RaiseInt: {
         const bool holdsInt = before && std::holds_alternative<int>(*before);
         if (holdsInt && std::get<int>(*before) >= write.number) return before;
