@@ -4,7 +4,7 @@
 
 #include "language/TextCase.h"
 
-using namespace cf;
+using namespace cf::game;
 
 TEST(TextCase, MapsAsciiAndItalianLettersAndLeavesEveryOtherByte) {
     struct Case {

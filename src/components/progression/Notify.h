@@ -5,11 +5,13 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-namespace cf::game {
-
+namespace cf {
 class Animator;
 class Image;
 class Label;
+}  // namespace cf
+
+namespace cf::game {
 
 // A notification card. In the run a small card shows only the event's icon
 // and holds its texts; at game over an advanced card shows all three, and

@@ -5,11 +5,13 @@
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 
-namespace cf::game {
-
+namespace cf {
 class Animator;
 class AudioSource;
 class Label;
+}  // namespace cf
+
+namespace cf::game {
 
 // A banner for a completed mission: its title and points slide in with a
 // sound and leave on their own. Scenes bind it; the game itself never shows it.

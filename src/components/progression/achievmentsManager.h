@@ -9,9 +9,12 @@
 #include "progression/achievments.h"
 #include "progression/levels.h"
 
+namespace cf {
+class Label;
+}  // namespace cf
+
 namespace cf::game {
 
-class Label;
 class gameManager;
 class levelNotifics;
 

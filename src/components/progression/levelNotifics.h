@@ -6,10 +6,12 @@
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 
-namespace cf::game {
-
+namespace cf {
 class Animator;
 class Label;
+}  // namespace cf
+
+namespace cf::game {
 
 struct levelNotificsShared {
     bool created = false;  // the keep-once flag

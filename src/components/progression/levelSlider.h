@@ -6,10 +6,12 @@
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 
-namespace cf::game {
-
+namespace cf {
 class Label;
 class ProgressBar;
+}  // namespace cf
+
+namespace cf::game {
 
 // A level bar: the player level and the points toward the next one, with a
 // fill that climbs in steps. The results of a run and the missions board
