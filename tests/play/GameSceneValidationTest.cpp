@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../platform/store/TempDir.h"
+#include "ChangedContent.h"
 #include "PlayScene.h"
 
 using namespace cf;
@@ -13,18 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 // The built-in content with the game scene's run controller changed.
-struct BrokenContent {
-    explicit BrokenContent(const std::function<void(nlohmann::json&)>& change) {
-        const fs::path source = CUBEFILL_SOURCE_CONTENT;
-        for (const auto& entry : fs::directory_iterator(source))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
-        fs::create_directory(dir.path() / "scenes");
-        auto scene = nlohmann::json::parse(readBytes(source / "scenes/Game.json"));
-        for (auto& obj : scene["objects"])
-            if (obj.value("name", "") == "Manager") change(obj["components"][0]);
-        writeBytes(dir.path() / "scenes/Game.json", scene.dump(2));
-    }
-    TempDir dir;
+struct BrokenContent : ChangedContent {
+    explicit BrokenContent(const std::function<void(nlohmann::json&)>& change)
+        : ChangedContent("scenes/Game.json", [&](nlohmann::json& scene) {
+              for (auto& obj : scene["objects"])
+                  if (obj.value("name", "") == "Manager") change(obj["components"][0]);
+          }) {}
 };
 
 struct BadScene {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../platform/store/TempDir.h"
+#include "../play/ChangedContent.h"
 #include "app/Launch.h"
 
 using namespace cf;
@@ -16,18 +16,9 @@ namespace {
 constexpr const char* kManagerFile = "templates/managers/achievmentsManager.json";
 
 // The built-in content with the missions manager's values changed.
-struct ChangedMissions {
-    explicit ChangedMissions(const std::function<void(nlohmann::json&)>& change) {
-        const fs::path source = CUBEFILL_SOURCE_CONTENT;
-        for (const auto& entry : fs::directory_iterator(source))
-            if (entry.path().filename() != "templates")
-                fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
-        fs::copy(source / "templates", dir.path() / "templates", fs::copy_options::recursive);
-        auto doc = nlohmann::json::parse(readBytes(source / kManagerFile));
-        change(doc["object"]["components"][0]);
-        writeBytes(dir.path() / kManagerFile, doc.dump(2));
-    }
-    TempDir dir;
+struct ChangedMissions : ChangedContent {
+    explicit ChangedMissions(const std::function<void(nlohmann::json&)>& change)
+        : ChangedContent(kManagerFile, [&](nlohmann::json& doc) { change(doc["object"]["components"][0]); }) {}
 };
 
 struct BadList {
