@@ -42,4 +42,19 @@ std::string_view keyNameAt(int position) {
     return it == std::end(kKeys) ? std::string_view{} : it->name;
 }
 
+std::vector<std::string> keysOfChord(std::string_view text) {
+    if (keyNamed(text)) return {std::string(text)};
+    std::vector<std::string> keys;
+    size_t plus;
+    while (!keyNamed(text) && (plus = text.find('+')) != std::string_view::npos && plus > 0) {
+        const std::string_view mod = text.substr(0, plus);
+        if (mod != "shift" && mod != "ctrl" && mod != "alt") return {};
+        keys.push_back("left " + std::string(mod));
+        text.remove_prefix(plus + 1);
+    }
+    if (keys.empty() || !keyNamed(text)) return {};
+    keys.emplace_back(text);
+    return keys;
+}
+
 }  // namespace cf

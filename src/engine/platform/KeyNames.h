@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cf {
 
@@ -20,5 +21,9 @@ std::span<const KeyName> keyTable();
 const KeyName* keyNamed(std::string_view name);
 // Empty for a position the game does not name.
 std::string_view keyNameAt(int position);
+// The keys a script's "shift+tab" holds together: modifiers ("shift",
+// "ctrl", "alt", as their left keys) then the key; a plain key name alone.
+// Empty when it names no keys.
+std::vector<std::string> keysOfChord(std::string_view text);
 
 }  // namespace cf

@@ -156,6 +156,14 @@ TEST(Script, WindowLinesReachTheGameAsTheWindowsEventsDo) {
     EXPECT_FALSE(launch.engine.input().windowMinimised());
 }
 
+TEST(Script, AChordHoldsItsModifierWithTheKey) {
+    ScriptedLaunch launch;
+    ScriptRunner script(parseScript("at 0.05 keydown shift+tab\nat 0.1 quit\n", "t.script"));
+    launch.run(script);
+    EXPECT_TRUE(launch.engine.input().getKey("left shift"));
+    EXPECT_TRUE(launch.engine.input().getKey("tab"));
+}
+
 TEST(Script, MissingTargetIsLoggedAndTheScriptGoesOn) {
     ScriptedLaunch launch;
     ScriptRunner script(parseScript("at 0 click Nowhere\nat 0.1 click Play\nat 0.2 quit\n", "t.script"));

@@ -28,6 +28,16 @@ TEST(KeyNames, KeysAreNamedByPositionAsTheGameAsksForThem) {
     for (const KeyName& k : keyTable()) EXPECT_EQ(keyNameAt(keyNamed(k.name)->position), k.name);
 }
 
+TEST(KeyNames, ScriptsHoldModifiersWithAKeyAsShiftPlusTab) {
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(keysOfChord("tab"), (Keys{"tab"}));
+    EXPECT_EQ(keysOfChord("[+]"), (Keys{"[+]"}));
+    EXPECT_EQ(keysOfChord("shift+tab"), (Keys{"left shift", "tab"}));
+    EXPECT_EQ(keysOfChord("ctrl+shift+[+]"), (Keys{"left ctrl", "left shift", "[+]"}));
+    for (const char* bad : {"shift+", "+tab", "shift+qq", "meta+tab", "tab+shift", "Tab"})
+        EXPECT_TRUE(keysOfChord(bad).empty()) << bad;
+}
+
 namespace {
 // What a US layout prints: letters and digits, and the key's own name for
 // the rest.

@@ -1,6 +1,7 @@
 #include "platform/content/ScriptRunner.h"
 
 #include "platform/Backend.h"
+#include "platform/KeyNames.h"
 #include "platform/content/StateDump.h"
 #include "platform/ui/Button.h"
 
@@ -31,7 +32,8 @@ bool ScriptRunner::due(const Engine& engine, const ScriptLine& line) const {
 void ScriptRunner::afterInput(Engine& engine) {
     Input& in = engine.input();
     for (auto& r : releases_) {
-        if (r.kind == ScriptLine::Kind::Key) in.keyUp(r.key);
+        if (r.kind == ScriptLine::Kind::Key)
+            for (const auto& k : keysOfChord(r.key)) in.keyUp(k);
         else if (r.touch) in.touchEnd(kFirstFinger);
         else in.mouseRelease();
     }
@@ -62,11 +64,15 @@ void ScriptRunner::runInput(Engine& engine, const ScriptLine& line) {
     const Vec2 pixels = line.point * engine.screen().pixelsPerUnit();
     switch (line.kind) {
         case K::Key:
-            in.keyDown(line.text);
+            for (const auto& k : keysOfChord(line.text)) in.keyDown(k);
             releases_.push_back({K::Key, line.text});
             break;
-        case K::KeyDown: in.keyDown(line.text); break;
-        case K::KeyUp: in.keyUp(line.text); break;
+        case K::KeyDown:
+            for (const auto& k : keysOfChord(line.text)) in.keyDown(k);
+            break;
+        case K::KeyUp:
+            for (const auto& k : keysOfChord(line.text)) in.keyUp(k);
+            break;
         case K::MouseDown:
             in.mouseMove(pixels);
             in.mousePress();
