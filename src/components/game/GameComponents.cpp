@@ -20,7 +20,9 @@
 #include "progression/levelSlider.h"
 #include "rewards/timeManager.h"
 #include "services/Counter.h"
+#include "services/analytics_manager.h"
 #include "services/playServices.h"
+#include "services/socialSDK.h"
 #include "shell/ShellComponents.h"
 
 namespace cf::game {
@@ -48,6 +50,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<timeManager>();
     r.add<Counter>();
     r.add<playServices>();
+    r.add<analytics_manager>();
+    r.add<socialSDK>();
     // Language: the chooser and the translated labels.
     r.add<language_scene>();
     r.add<textTranslator>();

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/EscapedText.h"
+#include "platform/services/LocalAnalytics.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/SqliteStore.h"
 
@@ -16,15 +17,27 @@ void install(Platform& platform, Engine& engine) {
     if (platform.clock) engine.setClock(std::move(platform.clock));
     engine.setBackend(platform.backend.get());
     engine.provide<AudioDevice>(platform.audio);
+    engine.provide<AnalyticsService>(platform.analytics);
+    engine.provide<SocialSdk>(platform.social);
 }
 
 void updateAudio(Platform& platform, double unscaledDelta) {
     if (platform.audio) platform.audio->update(unscaledDelta);
 }
 
+std::filesystem::path dataFolder(const PlatformOptions& options) {
+    return options.dataDir.empty() ? defaultDataDir(options.gameName) : std::filesystem::path(options.dataDir);
+}
+
+void useLocalEventLog(Platform& platform, const PlatformOptions& options,
+                      std::function<void(const std::string&)> log) {
+    auto file = std::make_shared<EventLogFile>(dataFolder(options) / "analytics.jsonl", std::move(log));
+    platform.analytics = std::make_shared<LocalAnalytics>(file);
+    platform.social = std::make_shared<LocalSocial>(file);
+}
+
 std::unique_ptr<SettingsStore> openSavedSettings(const PlatformOptions& options) {
-    std::filesystem::path dir =
-        options.dataDir.empty() ? defaultDataDir(options.gameName) : std::filesystem::path(options.dataDir);
+    std::filesystem::path dir = dataFolder(options);
     std::string message;
     auto store = SqliteStore::open(dir, message);
     if (!message.empty()) std::fprintf(stderr, "%s: %s\n", options.gameName.c_str(), escapedForTerminal(message).c_str());

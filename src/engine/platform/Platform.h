@@ -1,11 +1,15 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Backend.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/services/Application.h"
 #include "platform/services/LocalClock.h"
+#include "platform/services/SocialSdk.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cf {
@@ -28,6 +32,9 @@ struct Platform {
     std::unique_ptr<SettingsStore> store;
     // The local calendar (day and month).
     std::unique_ptr<LocalClock> clock;
+    // Progression events of the runs, and the social kit's start-up.
+    std::shared_ptr<AnalyticsService> analytics;
+    std::shared_ptr<SocialSdk> social;
     // Background loads finish on the next frame, so seeded runs repeat.
     bool deterministicLoads = false;
 };
@@ -54,5 +61,14 @@ void updateAudio(Platform& platform, double unscaledDelta);
 // for the game; a file that had to be moved aside is reported on the error
 // stream (the game then starts with fresh settings).
 std::unique_ptr<SettingsStore> openSavedSettings(const PlatformOptions& options);
+
+// The folder of the saved files: `options.dataDir`, else the player's data
+// folder for the game.
+std::filesystem::path dataFolder(const PlatformOptions& options);
+
+// Analytics and the social kit's start-up as lines of `analytics.jsonl` in
+// the data folder; a write error goes once to `log`.
+void useLocalEventLog(Platform& platform, const PlatformOptions& options,
+                      std::function<void(const std::string&)> log);
 
 }  // namespace cf

@@ -13,6 +13,7 @@ std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOption
     p.store = openSavedSettings(options);
     p.app = std::make_unique<DesktopApplication>();
     p.clock = std::make_unique<SystemClock>();
+    useLocalEventLog(p, options, [&engine](const std::string& line) { engine.log(line); });
     p.backend = SdlBackend::open(engine, options.contentDir, options.title, error, options.windowWidth,
                                  options.windowHeight);
     if (!p.backend) return std::nullopt;

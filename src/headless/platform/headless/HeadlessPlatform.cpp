@@ -4,6 +4,7 @@
 #include "platform/audio/VirtualAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/services/LocalClock.h"
+#include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingApplication.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/store/MemoryStore.h"
@@ -18,8 +19,16 @@ Platform makeHeadlessPlatform(Engine& engine, const PlatformOptions& options) {
     // The device language comes from the same variables as on the desktop,
     // so a scenario can try a first launch in either language.
     p.app = std::make_unique<RecordingApplication>(languageOfThisProcess());
-    if (options.dataDir.empty()) p.store = std::make_unique<MemoryStore>();
-    else p.store = openSavedSettings(options);
+    auto log = [&engine](const std::string& line) { engine.log(line); };
+    // Without a data folder nothing of a headless run reaches the disk.
+    if (options.dataDir.empty()) {
+        p.store = std::make_unique<MemoryStore>();
+        p.analytics = std::make_shared<RecordingAnalytics>();
+        p.social = std::make_shared<RecordingSocial>();
+    } else {
+        p.store = openSavedSettings(options);
+        useLocalEventLog(p, options, log);
+    }
     p.clock = std::make_unique<SystemClock>();
     p.deterministicLoads = true;
     return p;
