@@ -24,6 +24,7 @@
 #include "services/playServices.h"
 #include "services/socialSDK.h"
 #include "shell/ShellComponents.h"
+#include "tutorial/lightManager.h"
 
 namespace cf::game {
 
@@ -42,6 +43,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<Notify>();
     r.add<achiCompleted>();
     r.add<levelSlider>();
+    // The tutorial run.
+    r.add<lightManager>();
     // The managers that live across scenes.
     r.add<Languages>();
     r.add<SoundManager>();

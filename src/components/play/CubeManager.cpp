@@ -6,6 +6,7 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Graphic.h"
 #include "play/gameManager.h"
+#include "tutorial/lightManager.h"
 
 namespace cf::game {
 
@@ -29,7 +30,7 @@ void CubeManager::fields(Binder& b) {
     b.field("cube", cube);
     b.field("mancanti", mancanti);
     b.field("GameManager", GameManager);
-    b.bindComponent("lightmanager", "lightManager", lightmanager);
+    b.field("lightmanager", lightmanager);
     b.field("VFX", VFX);
     b.field("Cubes", Cubes);
     b.field("VFXcubes", VFXcubes);
@@ -58,8 +59,9 @@ void CubeManager::awake() {
         return;
     }
     if (isTutorial) {
-        lightmanager = found->getComponent("lightManager");
+        lightmanager = found->getComponent<lightManager>();
         speed = 0;
+        if (!lightmanager) return;
     } else {
         GameManager = found->getComponent<gameManager>();
         if (!GameManager) return;
@@ -68,9 +70,12 @@ void CubeManager::awake() {
     }
     // A mystery box wears its template's colours.
     if (isMysteryBox) return;
-    // Tutorial cubes are coloured cell by cell by the tutorial, from the
-    // palette it hands over as cube_color.
-    if (isTutorial) return;
+    // Tutorial cubes take the tutorial's palette and are coloured cell by
+    // cell by the tutorial itself.
+    if (isTutorial) {
+        cube_color = lightmanager->color;
+        return;
+    }
     cube_color = GameManager->color;
     if (!forcePerfect) {
         perfect = engine().random().range(0, kPerfectDraws);
@@ -189,9 +194,11 @@ void CubeManager::playVFX() {
 
 void CubeManager::winTutorial() {
     if (anim) anim->setTrigger("dead");
-    playVFX();
+    // Before playVFX's DestroyThis: both fall due in the same frame, and a
+    // call scheduled after the destroying one would go with the cube.
     invoke("invokeSetInfo", kClearLength);
-    if (lightmanager) lightmanager->call("finishCube");
+    playVFX();
+    if (lightmanager) lightmanager->finishCube();
 }
 
 void CubeManager::wrongAnim() {
@@ -201,7 +208,7 @@ void CubeManager::wrongAnim() {
 void CubeManager::DestroyThis() { engine().destroy(&gameObject()); }
 
 void CubeManager::invokeSetInfo() {
-    if (lightmanager) lightmanager->call("tutorialInfo_setInfo", punti);
+    if (lightmanager) lightmanager->tutorialInfo_setInfo(punti);
 }
 
 void CubeManager::onTriggerEnter(GameObject& other) {

@@ -14,6 +14,7 @@ class Animator;
 namespace cf::game {
 
 class gameManager;
+class lightManager;
 
 // One falling cube: it colours its nine cells when it is made, drops the
 // cells its pattern leaves out, falls at the speed it was born with, and
@@ -30,8 +31,7 @@ class CubeManager : public Component {
     Cube cube;
     std::vector<int> mancanti;
     Ref<gameManager> GameManager;
-    // The tutorial controller; reached by its method names until it lands.
-    Ref<Component> lightmanager;
+    Ref<lightManager> lightmanager;
     ObjectRef VFX;
     std::array<ObjectRef, 9> Cubes;
     std::vector<ObjectRef> VFXcubes;

@@ -1,0 +1,71 @@
+// A tutorial scene that could not run is refused with one clear line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../platform/store/TempDir.h"
+#include "TutorialScene.h"
+
+using namespace cf;
+using namespace cf::test;
+namespace fs = std::filesystem;
+
+namespace {
+// The built-in content with the tutorial controller changed.
+struct BrokenTutorial {
+    explicit BrokenTutorial(const std::function<void(nlohmann::json&)>& change) {
+        const fs::path source = CUBEFILL_SOURCE_CONTENT;
+        for (const auto& entry : fs::directory_iterator(source))
+            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
+        fs::create_directory(dir.path() / "scenes");
+        fs::copy_file(source / "scenes/Game.json", dir.path() / "scenes/Game.json");
+        auto scene = nlohmann::json::parse(readBytes(source / "scenes/Tutorial.json"));
+        for (auto& obj : scene["objects"])
+            if (obj.value("name", "") == "Manager") change(obj["components"][0]);
+        writeBytes(dir.path() / "scenes/Tutorial.json", scene.dump(2));
+    }
+    TempDir dir;
+};
+
+struct BadTutorial {
+    const char* what;
+    std::function<void(nlohmann::json&)> change;
+    const char* line;
+};
+
+void PrintTo(const BadTutorial& b, std::ostream* os) { *os << b.what; }
+}  // namespace
+
+class RefusedTutorialScene : public ::testing::TestWithParam<BadTutorial> {};
+
+TEST_P(RefusedTutorialScene, StopsTheLaunchWithOneLine) {
+    BrokenTutorial content(GetParam().change);
+    TutorialScene s(content.dir.path());
+    s.frames(1);
+    ASSERT_TRUE(s.engine.quitRequested());
+    EXPECT_EQ(s.engine.exitStatus(), 2);
+    ASSERT_FALSE(s.engine.logLines().empty());
+    const std::string& line = s.engine.logLines().back();
+    EXPECT_NE(line.find("scenes/Tutorial.json: /objects/"), std::string::npos) << line;
+    EXPECT_NE(line.find(GetParam().line), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(s.engine.findWithTag("manager"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTutorialScene,
+    ::testing::Values(
+        BadTutorial{"fewer buttons than pointers",
+                    [](nlohmann::json& m) { m["card"].erase(4); }, "card: needs at least 5 colour buttons"},
+        BadTutorial{"fewer than three buttons",
+                    [](nlohmann::json& m) {
+                        m["pointer"] = {m["pointer"][0], m["pointer"][1]};
+                        m["card"] = {m["card"][0], m["card"][1]};
+                    },
+                    "card: needs at least 3 colour buttons"},
+        BadTutorial{"eight cell colours", [](nlohmann::json& m) { m["coloriAvanzati1"].erase(0); },
+                    "coloriAvanzati1: needs nine palette indices"},
+        BadTutorial{"a colour outside the palette", [](nlohmann::json& m) { m["coloriAvanzati2"][4] = 5; },
+                    "coloriAvanzati2[4]: needs a palette index from 0 to 4, found 5"},
+        BadTutorial{"two hints", [](nlohmann::json& m) { m["animazione"].erase(2); },
+                    "animazione: needs three hints, found 2"}));
