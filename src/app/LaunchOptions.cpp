@@ -83,6 +83,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     cli.add_option("--scene", out.scene, "Start this scene after the boot path");
     cli.add_option("--script", out.script, "Run a scenario script (timed input, dump, screenshot, quit)");
     cli.add_option("--content", out.content, "Read the game's content from this folder");
+    cli.add_option("--renderer", out.renderer,
+                   "How the window draws: software (the game's own canvas), gpu (the graphics driver), or auto "
+                   "(the canvas where the driver draws on the CPU; the default)")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     cli.add_flag("--touch", out.touch, "Take the touch input path (mouse presses act as the first touch)");
     try {
         try {

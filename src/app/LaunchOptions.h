@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string scene;
     std::string script;
     std::string content;
+    std::string renderer = "auto";  // "auto", "software" or "gpu"
 };
 
 // The largest screen of the game's own shape (540 x 960) inside a window of

@@ -48,6 +48,10 @@ struct PlatformOptions {
     // The window around the engine's screen (which keeps the design's
     // shape inside it); 0: the screen's own size.
     int windowWidth = 0, windowHeight = 0;
+    // How a window draws: "gpu" through the graphics driver, "software" with
+    // the game's own canvas, "auto" the canvas where the driver itself draws
+    // on the CPU.
+    std::string renderer = "auto";
 };
 
 // Hands the bundle's services to the engine. The backend stays in the

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "CanvasFixture.h"
 #include "platform/sdl/SdlBackend.h"
@@ -66,32 +68,91 @@ TEST_F(WindowedBackend, AScreenshotIsTheScreenSizeEvenInAnotherWindowShape) {
 }
 
 TEST_F(WindowedBackend, TheBarsBesideTheScreenShowTheScenesBackdropColour) {
+    for (const char* renderer : {"gpu", "software"}) {
+        SCOPED_TRACE(renderer);
+        Engine engine;
+        engine.screen() = {270, 480};
+        std::string error;
+        auto backend = SdlBackend::open(engine, CUBEFILL_SOURCE_CONTENT, "Cubefill", error, 800, 480, renderer);
+        ASSERT_TRUE(backend) << error;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(backend->window(), &w, &h);
+        EXPECT_EQ(w, 800);
+        EXPECT_EQ(h, 480);
+
+        GameObject* back = engine.createObject("Background");
+        back->transform.anchorMin = {0, 0};
+        back->transform.anchorMax = {1, 1};
+        back->transform.sizeDelta = {0, 0};
+        const Color32 colour{0x1b, 0x1f, 0x3b, 0xff};
+        back->addComponent<Image>()->color = Color(colour);
+        engine.setBackend(backend.get());
+        engine.frame(1.0 / 60);
+
+        if (backend->drawsOnCanvas()) {
+            // What the frame put on the window's own surface.
+            SDL_Surface* shown = SDL_GetWindowSurface(backend->window());
+            ASSERT_NE(shown, nullptr);
+            for (int x : {5, 200, 400, 600, 795}) EXPECT_TRUE(near(pixelOf(shown, x, 240), colour)) << "x " << x;
+            continue;
+        }
+        // Drawn again, then read over the whole window, bars included.
+        SDL_Renderer* r = SDL_GetRenderer(backend->window());
+        backend->renderer().clear(engine);
+        backend->renderer().draw(engine);
+        SDL_RenderSetLogicalSize(r, 0, 0);
+        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0)
+            << SDL_GetError();
+        for (int x : {5, 200, 400, 600, 795}) EXPECT_TRUE(near(pixelOf(shot.get(), x, 240), colour)) << "x " << x;
+    }
+}
+
+// A frame whose picture is the one on the window already shows nothing; a
+// change of anything drawn, or a window that lost its picture, shows anew.
+TEST_F(WindowedBackend, OnlyAChangedPictureIsDrawnAndShown) {
     Engine engine;
     engine.screen() = {270, 480};
     std::string error;
-    auto backend = SdlBackend::open(engine, CUBEFILL_SOURCE_CONTENT, "Cubefill", error, 800, 480);
+    auto backend = SdlBackend::open(engine, CUBEFILL_SOURCE_CONTENT, "Cubefill", error, 0, 0, "software");
     ASSERT_TRUE(backend) << error;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(backend->window(), &w, &h);
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 480);
-
-    GameObject* back = engine.createObject("Background");
-    back->transform.anchorMin = {0, 0};
-    back->transform.anchorMax = {1, 1};
-    back->transform.sizeDelta = {0, 0};
-    const Color32 colour{0x1b, 0x1f, 0x3b, 0xff};
-    back->addComponent<Image>()->color = Color(colour);
+    EXPECT_TRUE(backend->drawsOnCanvas());
     engine.setBackend(backend.get());
-    engine.frame(1.0 / 60);
+    GameObject* o = engine.createObject("Box");
+    o->transform.sizeDelta = {50, 50};
+    Image* image = o->addComponent<Image>();
+    auto* label = engine.createObject("Text")->addComponent<Label>();
+    label->text = "1";
 
-    // Drawn again, then read over the whole window, bars included.
-    SDL_Renderer* r = SDL_GetRenderer(backend->window());
-    backend->renderer().clear(engine);
-    backend->renderer().draw(engine);
-    SDL_RenderSetLogicalSize(r, 0, 0);
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0)
-        << SDL_GetError();
-    for (int x : {5, 200, 400, 600, 795}) EXPECT_TRUE(near(pixelOf(shot.get(), x, 240), colour)) << "x " << x;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        long shown;  // frames shown by that step
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}, 1},
+        {"nothing changes for a while", [] {}, 0},
+        {"the box moves", [&] { o->transform.anchoredPosition.x += 1; }, 1},
+        {"its colour changes", [&] { image->color.g = 0.5f; }, 1},
+        {"the label's text changes", [&] { label->text = "2"; }, 1},
+        {"the box fades", [&] { o->transform.alpha = 0.5f; }, 1},
+        {"the label is disabled", [&] { label->enabled = false; }, 1},
+        {"the box is deactivated", [&] { o->setActive(false); }, 1},
+        {"a new object is drawn", [&] { engine.createObject("More")->addComponent<Image>(); }, 1},
+        {"a component that draws nothing is added", [&] { engine.createObject("Plain"); }, 0},
+        {"the screen changes size", [&] { engine.screen().width = 300; }, 1},
+        {"the window is uncovered", [&] {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             SDL_PushEvent(&e);
+         },
+         1},
+    };
+    for (const Step& s : steps) {
+        const long before = backend->framesShown();
+        s.change();
+        for (int i = 0; i < 5; ++i) engine.frame(1.0 / 60);
+        EXPECT_EQ(backend->framesShown() - before, s.shown) << s.what;
+    }
 }

@@ -15,7 +15,7 @@ std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOption
     p.clock = std::make_unique<SystemClock>();
     useLocalEventLog(p, options, [&engine](const std::string& line) { engine.log(line); });
     p.backend = SdlBackend::open(engine, options.contentDir, options.title, error, options.windowWidth,
-                                 options.windowHeight);
+                                 options.windowHeight, options.renderer);
     if (!p.backend) return std::nullopt;
     // The sound server lists the game by this name.
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.gameName.c_str());

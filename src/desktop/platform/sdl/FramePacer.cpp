@@ -2,17 +2,19 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace cf {
 
 FramePacer FramePacer::real() {
     static const double frequency = double(SDL_GetPerformanceFrequency());
     return FramePacer([] { return double(SDL_GetPerformanceCounter()) / frequency; },
                       [](double seconds) {
-                          // SDL_Delay sleeps whole milliseconds and may oversleep
-                          // by one: sleep short, then give the rest away in slices.
-                          double until = double(SDL_GetPerformanceCounter()) / frequency + seconds;
-                          if (seconds > 0.002) SDL_Delay(Uint32((seconds - 0.001) * 1000));
-                          while (double(SDL_GetPerformanceCounter()) / frequency < until) SDL_Delay(0);
+                          // A plain sleep: the system wakes us within a fraction
+                          // of a millisecond, and a waiting frame (a still screen
+                          // above all) must cost no processor time.
+                          std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
                       });
 }
 

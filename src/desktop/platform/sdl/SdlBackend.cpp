@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/services/Application.h"
+#include "platform/sdl/GlProbe.h"
+#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -11,8 +13,12 @@
 namespace cf {
 
 std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& contentDir, const std::string& title,
-                                             std::string& error, int windowWidth, int windowHeight) {
+                                             std::string& error, int windowWidth, int windowHeight,
+                                             const std::string& renderer) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    // Asked before this process starts its own video.
+    std::string device;
+    const bool gpu = renderer == "gpu" || (renderer == "auto" && acceleratedRendererUsesGpu(device));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -30,26 +36,50 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const std::string& 
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    b->sdlRenderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!b->sdlRenderer_) b->sdlRenderer_.reset(SDL_CreateRenderer(b->window_.get(), -1, 0));
-    if (!b->sdlRenderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
+    if (gpu && !b->openGpu(error)) return nullptr;
+    if (b->sdlRenderer_) {
+        // The logical size letterboxes the screen into any window shape and
+        // maps pointer positions back onto it.
+        SDL_RenderSetLogicalSize(b->sdlRenderer_.get(), s.width, s.height);
+        b->renderer_ = std::make_unique<Renderer>(b->sdlRenderer_.get());
+        b->renderer_->setContentDir(contentDir);
+        b->updateRasterScale(s);
+    } else if (!b->openCanvas(s, contentDir, error)) {
         return nullptr;
     }
-    // The logical size letterboxes the screen into any window shape and maps
-    // pointer positions back onto it.
-    SDL_RenderSetLogicalSize(b->sdlRenderer_.get(), s.width, s.height);
     // Keys are read by position; showing one shows what this layout prints.
     engine.input().setKeyLabels([](const std::string& key) { return keyLabel(key); });
-    b->renderer_ = std::make_unique<Renderer>(b->sdlRenderer_.get());
-    b->renderer_->setContentDir(contentDir);
-    b->updateRasterScale(s);
     b->setIcon(contentDir);
     b->hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     return b;
 }
 
+bool SdlBackend::openGpu(std::string& error) {
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!sdlRenderer_) error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return sdlRenderer_ != nullptr;
+}
+
+bool SdlBackend::openCanvas(const Screen& s, const std::string& contentDir, std::string& error) {
+    // The window's surface must be the display's own picture: by default SDL
+    // would put it on a texture of an accelerated renderer, the very GL
+    // driver left out here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_.get())) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    canvas_ = std::make_unique<SoftwareCanvas>(s, contentDir);
+    if (!canvas_->ok()) {
+        error = canvas_->error();
+        return false;
+    }
+    return true;
+}
+
 SdlBackend::~SdlBackend() {
+    canvas_.reset();
     renderer_.reset();
     sdlRenderer_.reset();
     window_.reset();
@@ -57,6 +87,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::updateRasterScale(const Screen& s) {
+    // The canvas is the screen's size; the window shows it scaled.
+    if (!sdlRenderer_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
     float scale = s.width > 0 && s.height > 0 ? std::min(float(w) / float(s.width), float(h) / float(s.height)) : 1;
@@ -87,19 +119,71 @@ void SdlBackend::toggleFullscreen() {
 void SdlBackend::pollInput(Engine& engine) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        if (canvas_) {
+            // No renderer maps the pointer onto the screen: do it here.
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_.get(), &w, &h);
+            Letterbox::fit(w, h, engine.screen().width, engine.screen().height).toScreen(ev, w, h);
+        }
         if (input_.handle(ev, engine) == SdlInput::Request::ToggleFullscreen) toggleFullscreen();
-        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            updateRasterScale(engine.screen());
+        if (ev.type != SDL_WINDOWEVENT) continue;
+        switch (ev.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                updateRasterScale(engine.screen());
+                mustShow_ = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: mustShow_ = true; break;
+            default: break;
+        }
     }
 }
 
 double SdlBackend::nextFrameDelta(Engine& engine) { return pacer_.next(engine.app().targetFrameRate()); }
 
 void SdlBackend::draw(Engine& engine) {
+    updateCursor(engine);
+    // The same picture as on the window: nothing to draw or show. The game
+    // itself ran this frame as any other.
+    const uint64_t picture = renderer().pictureFingerprint(engine);
+    if (picture == shownPicture_ && !mustShow_) return;
+    shownPicture_ = picture;
+    mustShow_ = false;
+    ++framesShown_;
+    if (canvas_) {
+        canvas_->draw(engine);
+        presentCanvas(engine);
+        return;
+    }
     renderer_->clear(engine);
     renderer_->draw(engine);
     SDL_RenderPresent(sdlRenderer_.get());
-    updateCursor(engine);
+}
+
+void SdlBackend::presentCanvas(Engine& engine) {
+    const Screen& s = engine.screen();
+    // Fetched each time: a resize makes the window a new surface.
+    SDL_Surface* window = SDL_GetWindowSurface(window_.get());
+    SDL_Surface* picture = canvas_->surface();
+    if (!window || !picture) return;
+    const Letterbox box = Letterbox::fit(window->w, window->h, s.width, s.height);
+    // The bars in the backdrop's colour, as the renderer's clear gives them.
+    const Color32 c = canvas_->renderer().barColour(engine);
+    const Uint32 bars = SDL_MapRGB(window->format, c.r, c.g, c.b);
+    const SDL_Rect& a = box.area;
+    const SDL_Rect edges[4] = {{0, 0, window->w, a.y},
+                               {0, a.y + a.h, window->w, window->h - a.y - a.h},
+                               {0, a.y, a.x, a.h},
+                               {a.x + a.w, a.y, window->w - a.x - a.w, a.h}};
+    for (const SDL_Rect& r : edges)
+        if (r.w > 0 && r.h > 0) SDL_FillRect(window, &r, bars);
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_Rect dst = a;
+    if (box.scaled()) SDL_BlitScaled(picture, nullptr, window, &dst);
+    else SDL_BlitSurface(picture, nullptr, window, &dst);
+    SDL_UpdateWindowSurface(window_.get());
 }
 
 bool SdlBackend::screenshot(Engine& engine, const std::string& path, std::string& error) {
@@ -107,6 +191,12 @@ bool SdlBackend::screenshot(Engine& engine, const std::string& path, std::string
     // and its size is the window's: draw the frame again into a texture of
     // the screen's size and read that.
     const Screen& s = engine.screen();
+    if (canvas_) {
+        // The canvas is the screen's size already.
+        canvas_->draw(engine);
+        mustShow_ = true;  // the canvas holds a picture the window may not show yet
+        return canvas_->savePng(path, error);
+    }
     SDL_Renderer* r = sdlRenderer_.get();
     if (!SDL_RenderTargetSupported(r)) {
         error = "this renderer cannot draw away from the window";

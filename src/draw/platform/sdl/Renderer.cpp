@@ -52,9 +52,11 @@ void Renderer::setRasterScale(float scale) { rasterScale_ = scale > 0 ? scale : 
 
 void Renderer::clear() { fill(kBackground); }
 
-void Renderer::clear(Engine& e) {
+void Renderer::clear(Engine& e) { fill(barColour(e)); }
+
+Color32 Renderer::barColour(Engine& e) {
     const Image* b = backdrop(e);
-    fill(b ? b->color.to32() : kBackground);
+    return b ? b->color.to32() : kBackground;
 }
 
 void Renderer::fill(Color32 c) {

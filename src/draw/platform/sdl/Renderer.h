@@ -53,6 +53,8 @@ public:
     // colour of the scene's backdrop (the first thing drawn, when it covers
     // the screen), so that no bar of another colour shows.
     void clear(Engine& engine);
+    // That colour: the backdrop's, else the background's.
+    Color32 barColour(Engine& engine);
     // Draws one frame of the engine's objects over what is there.
     void draw(Engine& engine);
     // A whole frame on a target the size of the screen: the clear is left

@@ -33,6 +33,8 @@ public:
     bool savePng(const std::string& path, std::string& error) const;
 
     Renderer& renderer() { return *renderer_; }
+    // The picture itself, the screen's size.
+    SDL_Surface* surface() const { return surface_.get(); }
 
 private:
     SurfacePtr surface_;

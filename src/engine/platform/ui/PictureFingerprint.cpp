@@ -53,18 +53,24 @@ private:
 
 void addPicture(Fingerprint& f, Engine& engine) {
     const PassLists& lists = engine.passes();
-    f.add(lists.version());
     f.add(engine.screen().width);
     f.add(engine.screen().height);
-    for (const GameObject* o : lists.drawnLayout()) f.addWords(o->transform);
+    // Which objects place the drawn ones, under which parents, and where.
+    for (const GameObject* o : lists.drawnLayout()) {
+        f.addWords(o->id());
+        f.add(static_cast<const void*>(o->parent()));
+        f.addWords(o->transform);
+    }
     FieldDigest digest(f);
-    for (const GameObject* o : lists.drawn())
+    for (const GameObject* o : lists.drawn()) {
+        f.addWords(o->id());  // the order they are drawn in
         for (auto& c : o->components()) {
             if (!PassLists::isGraphic(*c)) continue;
             f.add(c->enabled);
             // Reading only: the digest writes nothing back.
             if (c->enabled) c->fields(digest);
         }
+    }
 }
 
 }  // namespace cf
