@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/Engine.h"
+#include "platform/content/ImageHeader.h"
 #include "platform/services/Application.h"
 #include "platform/sdl/GlProbe.h"
 #include "platform/sdl/Letterbox.h"
@@ -98,7 +99,10 @@ void SdlBackend::updateRasterScale(const Screen& s) {
 
 void SdlBackend::setIcon(const std::string& contentDir) {
     // No icon is no reason to stop: the window just shows the desktop's own.
-    SurfacePtr icon(IMG_Load((contentDir + "/images/app_icon.png").c_str()));
+    // Its header is read first, as for every image of the content.
+    const std::string file = contentDir + "/images/app_icon.png";
+    if (imageProblem(file)) return;
+    SurfacePtr icon(IMG_Load(file.c_str()));
     if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
