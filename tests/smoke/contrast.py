@@ -12,53 +12,11 @@ Each --line object (a thin bar such as the bottom limit) must reach 4.5:1
 against the colour just above it. Prints one line per failure; exit 1 if any.
 """
 import json
-import struct
 import sys
-import zlib
 from collections import Counter
 
-CANVAS_HEIGHT = 579.0
-
-
-def read_png(path):
-    """RGB rows of an 8-bit RGB or RGBA PNG."""
-    data = open(path, "rb").read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise SystemExit(f"{path}: not a PNG")
-    pos, idat, width = 8, b"", 0
-    while pos < len(data):
-        (length,) = struct.unpack(">I", data[pos:pos + 4])
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, ctype = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or ctype not in (2, 6):
-                raise SystemExit(f"{path}: only 8-bit RGB(A) PNGs are read")
-            channels = 3 if ctype == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev, at = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = prev[i], prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        prev = line
-    return rows
+# The PNG reader and the layout's height are the frame check's.
+from frame_check import CANVAS_HEIGHT, distance, read_png
 
 
 def luminance(rgb):
@@ -80,10 +38,6 @@ def colour(text):
 
 def over(fg, alpha, bg):
     return tuple(round(f * alpha + b * (1 - alpha)) for f, b in zip(fg, bg))
-
-
-def distance(a, b):
-    return max(abs(x - y) for x, y in zip(a, b))
 
 
 class Layout:
@@ -168,7 +122,7 @@ def check_line(rows, layout, obj, problems):
 def main(argv):
     if len(argv) < 3:
         raise SystemExit(__doc__)
-    rows = read_png(argv[1])
+    _, _, rows = read_png(argv[1])
     layout = Layout(json.load(open(argv[2])))
     under, lines = "", []
     args = argv[3:]
