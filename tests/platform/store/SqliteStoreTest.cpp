@@ -478,6 +478,18 @@ TEST_F(SqliteStoreTest, AReadOnlyFileIsUsedAndNeverChanged) {
     }
 }
 
+TEST_F(SqliteStoreTest, AFileLeftHalfMadeByACrashedCopyIsCleared) {
+    // No process has a number that large; this test's own process is alive.
+    const fs::path abandoned = file().string() + ".new-999999999-0";
+    const fs::path abandonedJournal = abandoned.string() + "-wal";
+    const fs::path inTheMaking = file().string() + ".new-" + std::to_string(getpid()) + "-7";
+    for (const fs::path& p : {abandoned, abandonedJournal, inTheMaking}) test::writeBytes(p, "partial");
+    openQuietly()->setInt("record", 1);
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_FALSE(fs::exists(abandonedJournal));
+    EXPECT_TRUE(fs::exists(inTheMaking));
+}
+
 TEST_F(SqliteStoreTest, CopiesStartingTogetherOnANewFolderShareOneWholeFile) {
     constexpr int trials = 25;
     constexpr int copies = 4;

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
@@ -262,13 +264,31 @@ int createSchema(sqlite3* db) {
 
 enum class Creation { Made, AlreadyThere, Failed };
 
+constexpr const char* kMakingSuffix = ".new-";
+
+// A file being made is named after the process making it; one whose process
+// is gone was cut short by a crash and is of no use to anyone.
+void removeAbandonedFiles(const fs::path& file) {
+    const std::string prefix = file.filename().string() + kMakingSuffix;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+        }
+    }
+}
+
 // Makes a complete settings file under a name of its own, then gives it the
 // real name in one step that never replaces a file: of two copies of the
 // game starting together, one makes the file and the other opens it.
 Creation createAtomically(const fs::path& file, std::string& why) {
     static std::atomic<unsigned> serial{0};
     const fs::path temp =
-        withSuffix(file, ".new-" + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1)));
+        withSuffix(file, kMakingSuffix + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1)));
     removeWithJournals(temp);
     {
         sqlite3* raw = nullptr;
@@ -331,6 +351,7 @@ OpenedSettings openOrFallBack(const fs::path& dataDir) {
     std::string movedNote;  // what happened to a bad file, when one was found
     // A second round follows a file moved aside; a third covers another copy
     // of the game putting a bad file back in that moment.
+    removeAbandonedFiles(file);
     for (int round = 0; round < 3; ++round) {
         if (!pathExists(file)) {
             std::string why;
