@@ -223,3 +223,24 @@ TEST_F(FocusScreen, ButtonsShowTheirStateInTheirGraphicsTint) {
     EXPECT_EQ(img->color, Color(1, 1, 1, 1));
     EXPECT_EQ(img->drawColor(), b->colors.disabledColor);
 }
+
+TEST_F(FocusScreen, OfTwoOpenPanelsTheOneDrawnOnTopHoldsTheFocus) {
+    // A second panel, drawn after the first (a later sibling).
+    GameObject* front = engine.createObject("Front", canvas);
+    front->setSize({200, 100});
+    button(front, "Ok", {0, 0});
+    front->addComponent<FocusScope>()->firstSelected = ObjectRef(front->find("Ok"));
+    panel->setActive(true);
+    frame();
+    EXPECT_EQ(focused(), "Ok");
+    EXPECT_EQ(tabThrough(2), (Names{"Ok", "Ok"}));
+    // The one under it moved on top: it takes the focus, on its main button.
+    panel->setSiblingIndex(int(canvas->children().size()) - 1);
+    panel->setActive(false);
+    panel->setActive(true);
+    frame();
+    EXPECT_EQ(focused(), "Cancel");
+    front->setActive(false);
+    frame();
+    EXPECT_EQ(focused(), "Cancel");
+}

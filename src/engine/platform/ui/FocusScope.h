@@ -13,7 +13,8 @@ class FocusScope : public Component {
     CF_COMPONENT(FocusScope)
     ObjectRef firstSelected;  // the main button; empty: no focus until a key moves it
     void fields(Binder& b) override { b.field("firstSelected", firstSelected); }
-    void onEnable() override { opened = true; }
+    void onEnable() override;
+    void onDisable() override;
 
     // Kept by the keyboard focus: the scope opened since it last looked, and
     // the button focused when another scope covered this one.

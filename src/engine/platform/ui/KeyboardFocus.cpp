@@ -34,14 +34,38 @@ Vec2 centreOf(const GameObject* o) {
 
 bool usable(GameObject* o) { return o && o->activeInHierarchy() && !o->isDestroying(); }
 
+// Whether `a` is drawn after (over) `b`: kept objects over the scene's; in
+// one tree, a parent before its children and children in their order.
+bool drawnAfter(const Engine& engine, GameObject* a, GameObject* b) {
+    if (a->isKept() != b->isKept()) return a->isKept();
+    std::vector<GameObject*> pa, pb;  // from the root down
+    for (GameObject* o = a; o; o = o->parent()) pa.insert(pa.begin(), o);
+    for (GameObject* o = b; o; o = o->parent()) pb.insert(pb.begin(), o);
+    size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size()) return false;  // `a` holds `b`, or is it
+    if (i == pb.size()) return true;   // `b` holds `a`
+    if (i > 0) return pa[i]->siblingIndex() > pb[i]->siblingIndex();
+    const auto roots = engine.roots();
+    return std::find(roots.begin(), roots.end(), pa[0]) > std::find(roots.begin(), roots.end(), pb[0]);
+}
+
 }  // namespace
 
-GameObject* KeyboardFocus::frontScope(Engine& engine) {
-    auto order = engine.drawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (usable(*it) && scopeOn(*it)) return *it;
-    return nullptr;
+GameObject* KeyboardFocus::frontScope(Engine& engine) const {
+    GameObject* front = nullptr;
+    for (FocusScope* s : open_) {
+        GameObject* o = &s->gameObject();
+        if (s->enabled && usable(o) && (!front || drawnAfter(engine, o, front))) front = o;
+    }
+    return front;
 }
+
+void KeyboardFocus::scopeOpened(FocusScope* scope) {
+    if (std::find(open_.begin(), open_.end(), scope) == open_.end()) open_.push_back(scope);
+}
+
+void KeyboardFocus::scopeClosed(FocusScope* scope) { std::erase(open_, scope); }
 
 std::vector<GameObject*> KeyboardFocus::buttonsOf(Engine& engine, GameObject* scope) {
     struct Placed {

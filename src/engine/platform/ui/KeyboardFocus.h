@@ -31,7 +31,10 @@ public:
     void focus(GameObject* button);
 
     // The front-most active scope, or null when the scene has none.
-    static GameObject* frontScope(Engine& engine);
+    GameObject* frontScope(Engine& engine) const;
+    // Scopes tell when they become active and stop being so.
+    void scopeOpened(FocusScope* scope);
+    void scopeClosed(FocusScope* scope);
     // The buttons of a scope (the whole scene when null) that would take a
     // click now, in reading order: rows from the top, each from the left.
     static std::vector<GameObject*> buttonsOf(Engine& engine, GameObject* scope);
@@ -46,6 +49,7 @@ private:
     ObjectRef focused_;
     ObjectRef sceneRemembered_;  // the focus in the whole scene while a scope covered it
     bool shown_ = false;
+    std::vector<FocusScope*> open_;  // the active scopes, as they opened
 };
 
 }  // namespace cf
