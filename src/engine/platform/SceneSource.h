@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/EscapedText.h"
+
 namespace cf {
 
 class Engine;
@@ -17,10 +19,12 @@ public:
     virtual ~PreparedScene() = default;
 };
 
-// Bad content: the launch stops with this one line and exit status 2.
+// Bad content: the launch stops with this one line and exit status 2. Names
+// and keys taken from the file may hold line breaks or escape bytes: they are
+// written as \xNN, so the line stays one line.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(const std::string& line) : std::runtime_error(escapedForTerminal(line)) {}
 };
 
 // Where scenes come from: the content files, or code in tests.

@@ -203,6 +203,10 @@ const std::vector<BrokenCase> kBroken = {
          return files;
      }(),
      R"(scenes/S.json: /objects: scene file: expected at most 100000 objects built, templates included, found 174762)"},
+    // Found by fuzzing: a key's line break once split the line in two.
+    {"KeyWithALineBreak",
+     {{"scenes/S.json", R"({"objects": [{"name": "A", "compon\nts": []}]})"}},
+     R"(scenes/S.json: /objects/0/compon\x0Ats: key "compon\x0Ats" of object "A": expected name, tag, active, rect, components, children or template, found an unknown key)"},
     {"SceneListNamesASceneTwice",
      {{"scenes.json", R"({"scenes": [{"name": "S", "file": "scenes/S.json"}, {"name": "S", "file": "scenes/S.json"}]})"},
       {"scenes/S.json", "{}"}},
