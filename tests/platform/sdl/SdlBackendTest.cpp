@@ -89,22 +89,30 @@ TEST_F(WindowedBackend, TheBarsBesideTheScreenShowTheScenesBackdropColour) {
         engine.setBackend(backend.get());
         engine.frame(1.0 / 60);
 
-        if (backend->drawsOnCanvas()) {
-            // What the frame put on the window's own surface.
-            SDL_Surface* shown = SDL_GetWindowSurface(backend->window());
-            ASSERT_NE(shown, nullptr);
-            for (int x : {5, 200, 400, 600, 795}) EXPECT_TRUE(near(pixelOf(shown, x, 240), colour)) << "x " << x;
-            continue;
-        }
-        // Drawn again, then read over the whole window, bars included.
-        SDL_Renderer* r = SDL_GetRenderer(backend->window());
-        backend->renderer().clear(engine);
-        backend->renderer().draw(engine);
-        SDL_RenderSetLogicalSize(r, 0, 0);
-        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
-        ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0)
-            << SDL_GetError();
-        for (int x : {5, 200, 400, 600, 795}) EXPECT_TRUE(near(pixelOf(shot.get(), x, 240), colour)) << "x " << x;
+        // What the window shows at the row through its middle, bars included.
+        auto shownAt = [&](int x) {
+            if (backend->drawsOnCanvas()) return pixelOf(SDL_GetWindowSurface(backend->window()), x, 240);
+            // Drawn again, then read over the whole window.
+            SDL_Renderer* r = SDL_GetRenderer(backend->window());
+            SDL_RenderSetLogicalSize(r, 270, 480);
+            backend->renderer().clear(engine);
+            backend->renderer().draw(engine);
+            SDL_RenderSetLogicalSize(r, 0, 0);
+            SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+            return pixelOf(shot.get(), x, 240);
+        };
+        for (int x : {5, 200, 400, 600, 795}) EXPECT_TRUE(near(shownAt(x), colour)) << "x " << x;
+
+        // A veil over the whole screen (a pause's dimming) darkens the bars too.
+        GameObject* veil = engine.createObject("Veil");
+        veil->transform.anchorMin = {0, 0};
+        veil->transform.anchorMax = {1, 1};
+        veil->transform.sizeDelta = {0, 0};
+        veil->addComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+        engine.frame(1.0 / 60);
+        const Color32 dimmed{0x0e, 0x10, 0x1e, 0xff};
+        for (int x : {5, 400, 795}) EXPECT_TRUE(near(shownAt(x), dimmed)) << "x " << x;
     }
 }
 

@@ -55,8 +55,19 @@ void Renderer::clear() { fill(kBackground); }
 void Renderer::clear(Engine& e) { fill(barColour(e)); }
 
 Color32 Renderer::barColour(Engine& e) {
+    // What the screen's edges show, as far as plain fills over the whole
+    // screen make it: the backdrop, then every veil laid over all of it (a
+    // pause's dimming, a fade), so that the bars darken with the screen.
     const Image* b = backdrop(e);
-    return b ? b->color.to32() : kBackground;
+    Color c = b ? b->color : Color(kBackground);
+    for (GameObject* o : e.passes().drawn()) {
+        const Image* veil = plainFillOverScreen(e, *o);
+        if (!veil || veil == b) continue;
+        const float a = std::clamp(veil->drawColor().a * o->effectiveAlpha(), 0.f, 1.f);
+        const Color v = veil->drawColor();
+        c = {c.r + (v.r - c.r) * a, c.g + (v.g - c.g) * a, c.b + (v.b - c.b) * a, 1};
+    }
+    return c.to32();
 }
 
 void Renderer::fill(Color32 c) {
@@ -100,16 +111,20 @@ const Image* Renderer::backdrop(Engine& e) {
     // The first object drawn: one plain opaque fill over the whole screen.
     const auto& drawn = e.passes().drawn();
     if (drawn.empty()) return nullptr;
-    const GameObject* o = drawn.front();
+    const Image* fill = plainFillOverScreen(e, *drawn.front());
+    return fill && fill->color.a >= 1 && drawn.front()->effectiveAlpha() >= 1 ? fill : nullptr;
+}
+
+const Image* Renderer::plainFillOverScreen(Engine& e, const GameObject& o) {
     const Image* fill = nullptr;
-    for (auto& c : o->components()) {
+    for (auto& c : o.components()) {
         if (!c->enabled || !PassLists::isGraphic(*c)) continue;
         fill = dynamic_cast<const Image*>(c.get());
-        if (!fill || !fill->sprite.empty() || fill->fillAmount < 1 || fill->color.a < 1) return nullptr;
+        if (!fill || !fill->sprite.empty() || fill->fillAmount < 1) return nullptr;
         break;
     }
-    if (!fill || o->effectiveAlpha() < 1) return nullptr;
-    const Quad q = o->screenQuad();
+    if (!fill) return nullptr;
+    const Quad q = o.screenQuad();
     const Vec2 mn = q.min(), mx = q.max();
     const bool square = q.p[0].y == q.p[1].y && q.p[0].x == q.p[3].x;  // not turned
     const bool covers = mn.x <= 0 && mn.y <= 0 && mx.x >= float(e.screen().width) && mx.y >= float(e.screen().height);

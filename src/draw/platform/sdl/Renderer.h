@@ -53,7 +53,8 @@ public:
     // colour of the scene's backdrop (the first thing drawn, when it covers
     // the screen), so that no bar of another colour shows.
     void clear(Engine& engine);
-    // That colour: the backdrop's, else the background's.
+    // That colour: the backdrop's (else the background's) under every plain
+    // veil laid over the whole screen.
     Color32 barColour(Engine& engine);
     // Draws one frame of the engine's objects over what is there.
     void draw(Engine& engine);
@@ -65,6 +66,9 @@ public:
     bool coversScreen(Engine& engine);
     // That fill (the scene's backdrop), or null.
     const Image* backdrop(Engine& engine);
+    // The object's image when it is a plain fill (no picture) over the whole
+    // screen, at any alpha; null otherwise.
+    static const Image* plainFillOverScreen(Engine& engine, const GameObject& obj);
     // Equal on two frames when they would draw the same picture.
     uint64_t pictureFingerprint(Engine& engine) const;
 
