@@ -25,6 +25,8 @@
 #include "services/socialSDK.h"
 #include "shell/ShellComponents.h"
 #include "tutorial/lightManager.h"
+#include "tutorial/tutorialManager.h"
+#include "tutorial/videoComponent.h"
 
 namespace cf::game {
 
@@ -43,8 +45,10 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<Notify>();
     r.add<achiCompleted>();
     r.add<levelSlider>();
-    // The tutorial run.
+    // The tutorial run and its slides.
     r.add<lightManager>();
+    r.add<tutorialManager>();
+    r.add<videoComponent>();
     // The managers that live across scenes.
     r.add<Languages>();
     r.add<SoundManager>();

@@ -15,7 +15,7 @@ class ObjectTemplate;
 class AnimatorController;
 using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 
-// A content file path under content/ (a sprite, a texture, a clip).
+// A content file path under content/ (a sprite, a texture, a clip, a video).
 struct AssetPath {
     std::string path;
     bool empty() const { return path.empty(); }
@@ -24,6 +24,7 @@ struct AssetPath {
 struct SpriteRef : AssetPath {};
 struct TextureRef : AssetPath {};
 struct ClipRef : AssetPath {};
+struct VideoRef : AssetPath {};
 struct ControllerRef {
     std::string path;
     std::shared_ptr<const AnimatorController> controller;
@@ -59,6 +60,7 @@ public:
     virtual void bind(const char* name, SpriteRef& v) = 0;
     virtual void bind(const char* name, TextureRef& v) = 0;
     virtual void bind(const char* name, ClipRef& v) = 0;
+    virtual void bind(const char* name, VideoRef& v) = 0;
     virtual void bind(const char* name, ControllerRef& v) = 0;
     virtual void bind(const char* name, Arg& v) = 0;
     // A reference to a component of the given type on an object.

@@ -7,6 +7,7 @@
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/VerticalLayout.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace cf {
 
@@ -21,6 +22,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<VerticalLayout>();
     r.add<TriggerArea>();
     r.add<AudioSource>();
+    r.add<VideoPlayer>();
     r.add<Animator>();
 }
 

@@ -17,12 +17,15 @@ void install(Platform& platform, Engine& engine) {
     if (platform.clock) engine.setClock(std::move(platform.clock));
     engine.setBackend(platform.backend.get());
     engine.provide<AudioDevice>(platform.audio);
+    engine.provide<VideoDevice>(platform.video);
+    engine.provide<LivePictures>(platform.pictures);
     engine.provide<AnalyticsService>(platform.analytics);
     engine.provide<SocialSdk>(platform.social);
 }
 
 void updateAudio(Platform& platform, double unscaledDelta) {
     if (platform.audio) platform.audio->update(unscaledDelta);
+    if (platform.video) platform.video->update(unscaledDelta);
 }
 
 std::filesystem::path dataFolder(const PlatformOptions& options) {

@@ -11,6 +11,8 @@
 #include "platform/services/LocalClock.h"
 #include "platform/services/SocialSdk.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/video/LivePictures.h"
+#include "platform/video/VideoDevice.h"
 
 namespace cf {
 
@@ -32,6 +34,10 @@ struct Platform {
     std::unique_ptr<SettingsStore> store;
     // The local calendar (day and month).
     std::unique_ptr<LocalClock> clock;
+    // Clips decoded into pictures that the drawing shows; advanced once a
+    // frame by updateAudio() too.
+    std::shared_ptr<VideoDevice> video;
+    std::shared_ptr<LivePictures> pictures;
     // Progression events of the runs, and the social kit's start-up.
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<SocialSdk> social;
@@ -58,7 +64,7 @@ struct PlatformOptions {
 // bundle, which must outlive the engine's objects.
 void install(Platform& platform, Engine& engine);
 
-// Advances the bundle's audio by one frame of real time.
+// Advances the bundle's audio and video by one frame of real time.
 void updateAudio(Platform& platform, double unscaledDelta);
 
 // The settings file in `options.dataDir`, else in the player's data folder

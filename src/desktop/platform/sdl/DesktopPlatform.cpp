@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopPlatform.h"
 
 #include "platform/Engine.h"
+#include "platform/sdl/FfmpegVideoDevice.h"
 #include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/DesktopApplication.h"
@@ -20,6 +21,9 @@ std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOption
     // The sound server lists the game by this name.
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, options.gameName.c_str());
     p.audio = MixerAudioDevice::open(options.contentDir, [&engine](const std::string& line) { engine.log(line); });
+    p.pictures = std::make_shared<LivePictures>();
+    p.video = std::make_shared<FfmpegVideoDevice>(options.contentDir, p.pictures,
+                                                  [&engine](const std::string& line) { engine.log(line); });
     return p;
 }
 

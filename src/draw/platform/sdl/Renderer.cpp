@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/PictureFingerprint.h"
+#include "platform/video/LivePictures.h"
 
 namespace cf {
 
@@ -141,13 +142,36 @@ uint64_t Renderer::pictureFingerprint(Engine& e) const {
     addPicture(f, e);
     f.add(rasterScale_);
     f.add(uint64_t(liveUpdates_));
+    // A new video frame not uploaded yet changes the picture too.
+    if (const auto* pictures = e.service<LivePictures>())
+        for (const auto& [name, picture] : pictures->all()) f.add(picture.serial);
     const auto ring = e.keyboardFocus().ring();
     f.add(ring.has_value());
     if (ring) f.addWords(*ring);
     return f.value();
 }
 
+void Renderer::syncLivePictures(Engine& e) {
+    const LivePictures* pictures = e.service<LivePictures>();
+    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+        if (!pictures || !pictures->all().count(it->first)) {
+            removeLiveTexture(it->first);
+            it = uploaded_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!pictures) return;
+    for (const auto& [name, picture] : pictures->all()) {
+        uint64_t& serial = uploaded_[name];
+        if (serial == picture.serial) continue;
+        serial = picture.serial;
+        setLiveTexture(name, picture.rgba.data(), picture.width, picture.height);
+    }
+}
+
 void Renderer::draw(Engine& e) {
+    syncLivePictures(e);
     screenHeight_ = e.screen().height;
     for (GameObject* o : e.passes().drawn()) {
         float alpha = o->effectiveAlpha();
@@ -265,10 +289,14 @@ void Renderer::blit(SDL_Surface* picture, SDL_Rect dst, Uint8 alpha) {
 
 void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha) {
     if (!img.liveTexture.empty()) {
-        // Nothing until the first frame of the picture arrives.
+        // Until the first frame of the picture arrives (or when none ever
+        // does), the image's own texture stands in, if it has one.
         auto it = live_.find(img.liveTexture);
-        if (it != live_.end()) copy(it->second.texture.get(), nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);
-        return;
+        if (it != live_.end()) {
+            copy(it->second.texture.get(), nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);
+            return;
+        }
+        if (img.texture.empty()) return;
     }
     SDL_Texture* texture = nullptr;
     if (!img.texture.empty()) {

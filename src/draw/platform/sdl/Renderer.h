@@ -76,6 +76,9 @@ public:
     // `liveTexture` names it. `rgba` holds w*h pixels of 4 bytes, top row first.
     void setLiveTexture(const std::string& name, const uint8_t* rgba, int w, int h);
     void removeLiveTexture(const std::string& name);
+    // Uploads the engine's new live pictures (LivePictures) and drops the
+    // ones that went; draw() starts with it.
+    void syncLivePictures(Engine& engine);
 
     TextCache& textCache() { return text_; }
     const BakedSprites& bakedSprites() const { return baked_; }
@@ -114,6 +117,7 @@ private:
     BakedSprites baked_;
     TexturePtr white_;  // one pixel, for fills that turn
     std::unordered_map<std::string, Live> live_;
+    std::unordered_map<std::string, uint64_t> uploaded_;  // serial of each live picture uploaded
     float rasterScale_ = 1;
     unsigned long liveUpdates_ = 0;  // grows with every new live picture
     int screenHeight_ = 0;

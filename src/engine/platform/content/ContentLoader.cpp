@@ -14,6 +14,7 @@
 #include "platform/content/ImageHeader.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/ObjectLookups.h"
+#include "platform/video/WebmInfo.h"
 
 namespace cf {
 
@@ -259,6 +260,12 @@ std::optional<AssetProblem> ContentLoader::assetProblem(const std::string& path,
     const std::filesystem::path file = library_->dir / path;
     if (!isFile(file)) return AssetProblem{"an existing file in the content folder", ""};
     return kind == AssetKind::Image ? imageProblem(file) : fileSizeProblem(file);
+}
+
+std::string ContentLoader::videoProblem(const std::string& path) {
+    std::string error;
+    if (!webmFileInfo(library_->dir / path, error)) return error.empty() ? "cannot be read" : error;
+    return {};
 }
 
 std::string ContentLoader::clipProblem(const std::string& path) {

@@ -56,6 +56,7 @@ public:
     const nlohmann::json* recordAt(const std::string& path) override;
     std::optional<AssetProblem> assetProblem(const std::string& path, AssetKind kind) override;
     std::string clipProblem(const std::string& path) override;
+    std::string videoProblem(const std::string& path) override;
 
 private:
     ObjectEntry parsePlacement(const nlohmann::json& value, const std::string& file, const std::string& pointer);

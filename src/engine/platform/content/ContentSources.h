@@ -21,13 +21,18 @@ public:
     virtual TemplateRef templateAt(const std::string& path) = 0;
     virtual std::shared_ptr<const AnimatorController> controllerAt(const std::string& path) = 0;
     virtual const nlohmann::json* recordAt(const std::string& path) = 0;
-    enum class AssetKind { Image, Sound };
+    enum class AssetKind { Image, Sound, Video };
     // Why a file that a field names cannot serve as an asset of that kind
     // (missing, too large, not a usable image); nullopt when it can.
     virtual std::optional<AssetProblem> assetProblem(const std::string& path, AssetKind kind) = 0;
     // Why an existing sound clip cannot be used ("not an Ogg file", ...);
     // empty when its header reads well.
     virtual std::string clipProblem(const std::string& path) {
+        (void)path;
+        return {};
+    }
+    // The same for a video clip ("not a WebM file", ...).
+    virtual std::string videoProblem(const std::string& path) {
         (void)path;
         return {};
     }

@@ -233,6 +233,13 @@ void FieldReader::bind(const char* name, ClipRef& v) {
         fail("an Ogg Vorbis or WAV clip", describe() + " (" + problem + ")");
 }
 
+void FieldReader::bind(const char* name, VideoRef& v) {
+    if (!readAsset(name, v, ContentFiles::AssetKind::Video) || mode_ != Mode::Check) return;
+    // A clip whose container cannot be opened would leave the screen empty.
+    if (std::string problem = files_->videoProblem(v.path); !problem.empty())
+        fail("a WebM video clip", describe() + " (" + problem + ")");
+}
+
 void FieldReader::bind(const char* name, ControllerRef& v) {
     if (!take(name)) return;
     std::string path;

@@ -45,6 +45,7 @@ void FieldWriter::bind(const char* name, TemplateRef& v) { put(name, v ? json(v-
 void FieldWriter::bind(const char* name, SpriteRef& v) { put(name, assetPath(v)); }
 void FieldWriter::bind(const char* name, TextureRef& v) { put(name, assetPath(v)); }
 void FieldWriter::bind(const char* name, ClipRef& v) { put(name, assetPath(v)); }
+void FieldWriter::bind(const char* name, VideoRef& v) { put(name, assetPath(v)); }
 void FieldWriter::bind(const char* name, ControllerRef& v) {
     put(name, v.path.empty() ? json(nullptr) : json(v.path));
 }

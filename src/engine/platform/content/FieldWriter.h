@@ -32,6 +32,7 @@ public:
     void bind(const char* name, SpriteRef& v) override;
     void bind(const char* name, TextureRef& v) override;
     void bind(const char* name, ClipRef& v) override;
+    void bind(const char* name, VideoRef& v) override;
     void bind(const char* name, ControllerRef& v) override;
     void bind(const char* name, Arg& v) override;
     void bindComponent(const char* name, const char* typeName, Ref<Component>& v) override;

@@ -24,6 +24,7 @@ public:
     void bind(const char*, SpriteRef& v) override { f_.add(std::string_view(v.path)); }
     void bind(const char*, TextureRef& v) override { f_.add(std::string_view(v.path)); }
     void bind(const char*, ClipRef& v) override { f_.add(std::string_view(v.path)); }
+    void bind(const char*, VideoRef& v) override { f_.add(std::string_view(v.path)); }
     void bind(const char*, ControllerRef& v) override { f_.add(std::string_view(v.path)); }
     void bind(const char*, Arg& v) override {
         f_.add(int(v.index()));

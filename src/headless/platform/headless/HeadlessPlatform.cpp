@@ -8,6 +8,7 @@
 #include "platform/services/RecordingApplication.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/video/VirtualVideoDevice.h"
 
 namespace cf {
 
@@ -30,6 +31,10 @@ Platform makeHeadlessPlatform(Engine& engine, const PlatformOptions& options) {
         useLocalEventLog(p, options, log);
     }
     p.clock = std::make_unique<SystemClock>();
+    p.pictures = std::make_shared<LivePictures>();
+    // Prepared at once and timed on the virtual clock, so seeded runs repeat.
+    p.video = std::make_shared<VirtualVideoDevice>(options.contentDir,
+                                                   [&engine](const std::string& line) { engine.log(line); });
     p.deterministicLoads = true;
     return p;
 }
