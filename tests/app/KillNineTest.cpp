@@ -39,12 +39,12 @@ std::optional<std::int64_t> storedRecord(const fs::path& file) {
     return record;
 }
 
-std::string quickCheck(const fs::path& file) {
+std::string integrityCheck(const fs::path& file) {
     sqlite3* db = nullptr;
     std::string result = "cannot open";
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
             sqlite3_step(check) == SQLITE_ROW)
             result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         sqlite3_finalize(check);
@@ -95,7 +95,7 @@ TEST(KillNine, ARecordOnceCommittedSurvivesTheGameBeingKilledAtAnyMoment) {
         ASSERT_TRUE(committed) << "the game never wrote its record";
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended before it was killed";
 
-        EXPECT_EQ(quickCheck(file), "ok");
+        EXPECT_EQ(integrityCheck(file), "ok");
         std::string message;
         auto store = cf::SqliteStore::open(data, message);
         EXPECT_EQ(message, "");

@@ -202,6 +202,11 @@ const BadFileCase badFileCases[] = {
          t.writeFile(bytes);
      },
      "corrupt"},
+    // Found by fuzzing: sound pages, but an index that misses a row, so that
+    // a key read alone and the same key listed disagreed.
+    {"DamagedIndex",
+     [](SqliteStoreBadFile& t) { t.writeFile(test::readBytes(CUBEFILL_TEST_DATA "/store/damaged-index.sqlite")); },
+     "missing from index"},
     {"ForeignDatabase",
      [](SqliteStoreBadFile& t) {
          t.sql("CREATE TABLE scores(name TEXT, points INTEGER);"

@@ -154,7 +154,10 @@ Inspection examine(sqlite3* db) {
     int rc;
     {
         SqliteStatement check;
-        rc = check.prepare(db, "PRAGMA quick_check(1)");
+        // The full check, indexes against their tables too: a damaged index
+        // would give a key one value when looked up and another when listed.
+        // A settings file is small enough for it to cost nothing.
+        rc = check.prepare(db, "PRAGMA integrity_check(1)");
         if (rc != SQLITE_OK) return failed(db, rc, describeFailure(db, rc));
         auto run = check.run();
         rc = run.step();
