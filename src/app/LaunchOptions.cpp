@@ -74,7 +74,7 @@ Screen screenInWindow(int width, int height) {
 std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     CLI::App cli{std::string(kGameTitle) + ": fill the falling cubes before they reach the bottom."};
     cli.set_version_flag("--version", std::string(kGameName) + " " + CUBEFILL_VERSION);
-    std::string size, seed, frames;
+    std::string size, seed, frames, clock;
     cli.add_flag("--headless", out.headless, "Run with no window and no devices, on a virtual clock");
     cli.add_option("--frames", frames, "End after this many frames (a day of frames at most)");
     cli.add_option("--data-dir", out.dataDir, std::string("Folder of the saved settings (default: ~/.local/share/") + kGameName + ")");
@@ -87,6 +87,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
                    "How the window draws: software (the game's own canvas), gpu (the graphics driver), or auto "
                    "(the canvas where the driver draws on the CPU; the default)")
         ->check(CLI::IsMember({"auto", "software", "gpu"}));
+    auto* clockOpt = cli.add_option("--clock", clock,
+                                    "Start the local clock at this moment, YYYY-MM-DDTHH:MM:SS, running on with the game's time");
     cli.add_flag("--touch", out.touch, "Take the touch input path (mouse presses act as the first touch)");
     try {
         try {
@@ -116,6 +118,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
             out.frames = long(number);
         }
         if (!size.empty()) readSize(size, out);
+        if (*clockOpt) {
+            out.clock = parseLocalDateTime(clock);
+            if (!out.clock)
+                throw BadOption{"--clock wants a local date and time as YYYY-MM-DDTHH:MM:SS, for example "
+                                "2027-01-31T23:59:50; found " + inQuotes(clock)};
+        }
         checkPaths(out);
     } catch (const BadOption& bad) {
         std::fprintf(stderr, "%s: %s\n", kGameName, escapedForTerminal(bad.line).c_str());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/services/LocalClock.h"
 
 namespace cf {
 
@@ -19,6 +20,8 @@ struct LaunchOptions {
     std::string script;
     std::string content;
     std::string renderer = "auto";  // "auto", "software" or "gpu"
+    // The local clock's start (--clock); nothing: the machine's clock.
+    std::optional<LocalDateTime> clock;
 };
 
 // The largest screen of the game's own shape (540 x 960) inside a window of

@@ -25,8 +25,8 @@ std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
 
 std::optional<Platform> makePlatform(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
                                      std::string& error) {
-    const PlatformOptions p{kGameName,     kGameTitle,     contentDir,      options.dataDir,
-                            options.width, options.height, options.renderer};
+    const PlatformOptions p{kGameName,     kGameTitle,     contentDir,       options.dataDir,
+                            options.width, options.height, options.renderer, options.clock};
     if (options.headless) return makeHeadlessPlatform(engine, p);
     return makeDesktopPlatform(engine, p, error);
 }

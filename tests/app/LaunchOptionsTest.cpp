@@ -37,6 +37,9 @@ Parsed parse(std::vector<std::string> args) {
 const std::string kSeedRange = "--seed wants a whole number from 0 to 18446744073709551615; found ";
 const std::string kFramesRange = "--frames wants a whole number from 0 to 5184000 (a day at 60 frames a second); found ";
 
+const std::string kClockForm =
+    "--clock wants a local date and time as YYYY-MM-DDTHH:MM:SS, for example 2027-01-31T23:59:50; found ";
+
 const OptionCase kBadOptions[] = {
     {"UnknownOption", {"--frobnicate"}, "cubefill: The following argument was not expected: --frobnicate (see --help)\n"},
     {"MissingValue", {"--frames"}, "cubefill: --frames: 1 required TEXT missing (see --help)\n"},
@@ -49,6 +52,11 @@ const OptionCase kBadOptions[] = {
     {"SizeTooWide", {"--size", "8193x100"}, "cubefill: --size 8193x100 is too large (8192 on a side at most)\n"},
     {"SizeTooSmall", {"--size", "63x100"}, "cubefill: --size 63x100 is too small (64x64 at least)\n"},
     {"SizeNotWxH", {"--size", "big"}, "cubefill: --size wants WxH, for example 540x960; found \"big\"\n"},
+    {"ClockWithoutTime", {"--clock", "2027-01-31"}, "cubefill: " + kClockForm + "\"2027-01-31\"\n"},
+    {"ClockOnADayThatIsNot", {"--clock", "2027-02-29T10:00:00"}, "cubefill: " + kClockForm + "\"2027-02-29T10:00:00\"\n"},
+    {"ClockPastMidnight", {"--clock", "2027-01-31T24:00:00"}, "cubefill: " + kClockForm + "\"2027-01-31T24:00:00\"\n"},
+    {"ClockInMonthThirteen", {"--clock", "2027-13-01T00:00:00"}, "cubefill: " + kClockForm + "\"2027-13-01T00:00:00\"\n"},
+    {"ClockWithTrailingText", {"--clock", "2027-01-31T23:59:50Z"}, "cubefill: " + kClockForm + "\"2027-01-31T23:59:50Z\"\n"},
     {"ContentFolderMissing", {"--content", "/no/such/folder"}, "cubefill: --content /no/such/folder: no such folder\n"},
 };
 
@@ -74,4 +82,12 @@ TEST(LaunchOptions, TheEdgesOfEachRangeAreGood) {
     EXPECT_EQ(p.options.width, 8192);
     EXPECT_EQ(p.options.height, 64);
     EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.clock, std::nullopt);
+}
+
+TEST(LaunchOptions, ClockTakesALeapDayAndTheLastSecondOfTheDay) {
+    const Parsed p = parse({"--clock", "2028-02-29T23:59:59"});
+    EXPECT_EQ(p.status, std::nullopt);
+    EXPECT_EQ(p.said, "");
+    EXPECT_EQ(p.options.clock, std::optional<LocalDateTime>({2028, 2, 29, 23, 59, 59}));
 }

@@ -227,8 +227,15 @@ TEST(MissionStore, SeveralRunsLeaveExactlyTheKeysOfTheMissionsTheyReported) {
         {"games_valore", 0}, {"games_livello", 1}, {"cubes_valore", cubes}, {"cubes_livello", 0}, {"points", 50}};
     const std::map<std::string, std::string> strings = {
         {"Language", "0"}, {"games_completed", ""}, {"cubes_completed", ""}};
-    EXPECT_EQ(s.engine.store().allInts(), ints);
-    EXPECT_EQ(s.engine.store().allStrings(), strings);
+    // Beside them only the daily streak's date and count, which every
+    // launch stores.
+    auto storedInts = s.engine.store().allInts();
+    auto storedStrings = s.engine.store().allStrings();
+    EXPECT_EQ(storedInts.erase("day0"), 1u);
+    EXPECT_EQ(storedStrings.erase("day"), 1u);
+    EXPECT_EQ(storedStrings.erase("month"), 1u);
+    EXPECT_EQ(storedInts, ints);
+    EXPECT_EQ(storedStrings, strings);
 }
 
 TEST(TwoCopies, OnOneDataFolderNeitherLosesTheOthersAdditions) {

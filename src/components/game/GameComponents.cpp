@@ -18,6 +18,7 @@
 #include "progression/achievmentsManager.h"
 #include "progression/levelNotifics.h"
 #include "progression/levelSlider.h"
+#include "rewards/pointAnimation.h"
 #include "rewards/timeManager.h"
 #include "services/Counter.h"
 #include "services/analytics_manager.h"
@@ -59,6 +60,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<playServices>();
     r.add<analytics_manager>();
     r.add<socialSDK>();
+    // Daily rewards: the menu's animated items.
+    r.add<pointAnimation>();
     // Language: the chooser and the translated labels.
     r.add<language_scene>();
     r.add<textTranslator>();

@@ -3,7 +3,7 @@
 
 namespace cf::game {
 
-// The climb of the final score on the results panel. A single-precision
+// The climb of the final score on the results panel and of a daily reward. A single-precision
 // running value grows by a 75th of the target each step and is shown to the
 // nearest integer, halves to even; once it has reached the target the
 // target itself is shown. At one step a frame the climb lasts about 1.25 s

@@ -23,6 +23,11 @@ void install(Platform& platform, Engine& engine) {
     engine.provide<SocialSdk>(platform.social);
 }
 
+std::unique_ptr<LocalClock> makeLocalClock(const Engine& engine, const PlatformOptions& options) {
+    if (!options.clockStart) return std::make_unique<SystemClock>();
+    return std::make_unique<StartedClock>(*options.clockStart, [&engine] { return engine.time().unscaledTime; });
+}
+
 void updateAudio(Platform& platform, double unscaledDelta) {
     if (platform.audio) platform.audio->update(unscaledDelta);
     if (platform.video) platform.video->update(unscaledDelta);

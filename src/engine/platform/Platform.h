@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Backend.h"
@@ -32,7 +33,7 @@ struct Platform {
     std::unique_ptr<Application> app;
     // The saved settings.
     std::unique_ptr<SettingsStore> store;
-    // The local calendar (day and month).
+    // The local date and time (the daily streak); see makeLocalClock.
     std::unique_ptr<LocalClock> clock;
     // Clips decoded into pictures that the drawing shows; advanced once a
     // frame by updateAudio() too.
@@ -58,11 +59,18 @@ struct PlatformOptions {
     // the game's own canvas, "auto" the canvas where the driver itself draws
     // on the CPU.
     std::string renderer = "auto";
+    // The local clock starts at this moment and runs on with the game's
+    // unscaled time; nothing: the machine's own clock.
+    std::optional<LocalDateTime> clockStart = std::nullopt;
 };
 
 // Hands the bundle's services to the engine. The backend stays in the
 // bundle, which must outlive the engine's objects.
 void install(Platform& platform, Engine& engine);
+
+// The machine's clock, or one started at `options.clockStart` that runs on
+// with the engine's unscaled time.
+std::unique_ptr<LocalClock> makeLocalClock(const Engine& engine, const PlatformOptions& options);
 
 // Advances the bundle's audio and video by one frame of real time.
 void updateAudio(Platform& platform, double unscaledDelta);

@@ -5,7 +5,6 @@
 #include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/DesktopApplication.h"
-#include "platform/services/LocalClock.h"
 
 namespace cf {
 
@@ -13,7 +12,7 @@ std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOption
     Platform p;
     p.store = openSavedSettings(options);
     p.app = std::make_unique<DesktopApplication>();
-    p.clock = std::make_unique<SystemClock>();
+    p.clock = makeLocalClock(engine, options);
     useLocalEventLog(p, options, [&engine](const std::string& line) { engine.log(line); });
     p.backend = SdlBackend::open(engine, options.contentDir, options.title, error, options.windowWidth,
                                  options.windowHeight, options.renderer);

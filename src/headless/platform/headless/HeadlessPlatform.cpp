@@ -3,7 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/audio/VirtualAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/services/LocalClock.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingApplication.h"
 #include "platform/services/SystemLanguage.h"
@@ -30,7 +29,7 @@ Platform makeHeadlessPlatform(Engine& engine, const PlatformOptions& options) {
         p.store = openSavedSettings(options);
         useLocalEventLog(p, options, log);
     }
-    p.clock = std::make_unique<SystemClock>();
+    p.clock = makeLocalClock(engine, options);
     p.pictures = std::make_shared<LivePictures>();
     // Prepared at once and timed on the virtual clock, so seeded runs repeat.
     p.video = std::make_shared<VirtualVideoDevice>(options.contentDir,
