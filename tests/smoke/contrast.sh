@@ -2,7 +2,8 @@
 # Every text on the game's screens, and the bottom limit line, stands out
 # from what is behind it: headless screenshots of the loading screen, the
 # menu, the running game, the pause, the results and the language chooser,
-# each checked by contrast.py against its state dump.
+# the reward calendar (a reward due, the count-up, the come-back text, in
+# English and Italian), each checked by contrast.py against its state dump.
 #   contrast.sh CUBEFILL_BINARY SOURCE_DIR
 set -euo pipefail
 binary=$1
@@ -48,8 +49,24 @@ at 2.50 dump $work/language.json
 at 2.60 quit
 SCRIPT
 
+# The calendar opens 30 s in, on the day after the first launch's date;
+# Return collects, and once counted up, returns to the calendar.
+for lang in en it; do
+    cat > "$work/calendar-$lang.script" <<SCRIPT
+at 31.00 screenshot $work/due-$lang.png
+at 31.00 dump $work/due-$lang.json
+at 31.10 key return
+at 32.00 screenshot $work/count-$lang.png
+at 32.00 dump $work/count-$lang.json
+at 33.50 key return
+at 34.00 screenshot $work/comeback-$lang.png
+at 34.00 dump $work/comeback-$lang.json
+at 34.10 quit
+SCRIPT
+done
+
 run() {
-    if ! "$binary" --headless --seed 1 "$@" > "$work/out.txt" 2>&1; then
+    if ! env ${run_lang:+LANG=$run_lang LC_ALL= LC_MESSAGES=} "$binary" --headless --seed 1 "$@" > "$work/out.txt" 2>&1; then
         echo "contrast.sh: the game did not run to its end:" >&2
         cat "$work/out.txt" >&2
         exit 1
@@ -57,6 +74,12 @@ run() {
 }
 run --script "$work/play.script"
 run --scene Language --script "$work/language.script"
+for lang in en it; do
+    mkdir -p "$work/data-$lang"
+    if [ $lang = it ]; then run_lang=it_IT.UTF-8; else run_lang=C.UTF-8; fi
+    run --data-dir "$work/data-$lang" --clock 2027-01-30T23:59:50 --script "$work/calendar-$lang.script"
+done
+run_lang=
 
 check="python3 $source_dir/tests/smoke/contrast.py"
 failed=0
@@ -67,4 +90,14 @@ $check "$work/game.png" "$work/game.json" --line Canvas/Limit || failed=1
 $check "$work/pause.png" "$work/pause.json" --under Canvas/PausePanel || failed=1
 $check "$work/results.png" "$work/results.json" --under Canvas/ResultsPanel || failed=1
 $check "$work/language.png" "$work/language.json" || failed=1
+for lang in en it; do
+    for shot in due count comeback; do
+        python3 -c 'import json, sys
+d = json.load(open(sys.argv[1]))
+sys.exit(0 if any(o["path"] == "timeManager/Panel" and o["active"] for o in d["objects"]) else 1)' "$work/$shot-$lang.json" ||
+            { echo "contrast.sh: no calendar on $shot-$lang" >&2; failed=1; }
+        $check "$work/$shot-$lang.png" "$work/$shot-$lang.json" --under timeManager/Panel || failed=1
+    done
+done
+grep -q '"text": "RITIRA"' "$work/due-it.json" || { echo "contrast.sh: the calendar is not in Italian" >&2; failed=1; }
 exit $failed

@@ -1,11 +1,11 @@
 #include "rewards/timeManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "language/textTranslator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/services/LocalClock.h"
 #include "platform/services/Random.h"
 #include "platform/store/SettingsStore.h"
@@ -33,11 +33,6 @@ constexpr int kShownAtOnce = 10;  // rewards up to this many points skip the cou
 
 void setActive(const ObjectRef& o, bool active) {
     if (o) o->setActive(active);
-}
-
-int plusSaturated(int a, int b) {
-    const long long sum = (long long)a + b;
-    return int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The labels that follow the language, refreshed each time the calendar
@@ -152,7 +147,7 @@ void timeManager::getTime() {
     switch (dayStreakStep(oldDate, currentDate)) {
     case DayStreakStep::Continues:
         haveToGet = true;
-        day0 = plusSaturated(day0, 1);
+        day0 = addClamped(day0, 1);
         showPanel();
         save();
         break;
@@ -223,7 +218,7 @@ void timeManager::getRewards() {
     if (!haveToGet || Rewards.empty()) return;
     const rewards& r = Rewards[std::min(size_t(std::max(correctedDay0, 0)), Rewards.size() - 1)];
     totalEarned = r.points;
-    if (r.mysteryBox) totalEarned = plusSaturated(totalEarned, returnMysteryBox());
+    if (r.mysteryBox) totalEarned = addClamped(totalEarned, returnMysteryBox());
     haveToGet = false;
     showDueState();
     openAnimation(totalEarned);
