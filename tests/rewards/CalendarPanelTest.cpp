@@ -195,7 +195,7 @@ TEST(CalendarPanel, OpensByItselfOverTheGameSceneAndTakesTheFocus) {
     s.seconds(30);
     ASSERT_TRUE(s.panelOpen());
     EXPECT_EQ(s.engine().sceneName(), "Game");
-    EXPECT_EQ(KeyboardFocus::frontScope(s.engine()), s.tm().panel.get());
+    EXPECT_EQ(s.engine().keyboardFocus().frontScope(s.engine()), s.tm().panel.get());
     EXPECT_EQ(s.focused(), kCard + "Calendar/Get");
     // The run's streak button opens it too.
     s.tm().exit();
