@@ -8,6 +8,7 @@
 #include "app/GameName.h"
 #include "app/Wiring.h"
 #include "platform/EscapedText.h"
+#include "services/ServiceSettings.h"
 #include "shell/BootPath.h"
 #include "shell/KeepOnce.h"
 
@@ -27,6 +28,7 @@ bool Launch::start() {
     e.screen() = screenInWindow(options_.width, options_.height);
     e.touchMode = options_.touch;
     e.gameName = kGameName;
+    if (options_.adsSwitchUrl) e.shared<game::ServiceSettings>().adsSwitchUrl = *options_.adsSwitchUrl;
 
     e.seed(options_.seed ? *options_.seed : std::random_device{}());
     if (!options_.content.empty()) {
@@ -44,9 +46,12 @@ bool Launch::start() {
         }
         contentDir_ = found->string();
     }
+    ServiceScreens screens;
     try {
         if (!options_.script.empty()) script_ = loadScript(options_.script);
-        e.setScenes(openContentScenes(contentDir_, makeRegistry()));
+        auto registry = makeRegistry();
+        e.setScenes(openContentScenes(contentDir_, registry));
+        screens = loadServiceScreens(contentDir_, registry);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "%s: %s\n", kGameName, escapedForTerminal(ex.what()).c_str());
         status_ = 2;
@@ -54,7 +59,7 @@ bool Launch::start() {
     }
 
     std::string error;
-    auto platform = makePlatform(e, options_, contentDir_, error);
+    auto platform = makePlatform(e, options_, contentDir_, screens, error);
     if (!platform) {
         std::fprintf(stderr, "%s: %s\n", kGameName, escapedForTerminal(error).c_str());
         status_ = 1;

@@ -12,6 +12,7 @@
 
 #include "app/GameName.h"
 #include "platform/EscapedText.h"
+#include "platform/services/OpenableUrl.h"
 
 namespace cf {
 
@@ -74,7 +75,7 @@ Screen screenInWindow(int width, int height) {
 std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     CLI::App cli{std::string(kGameTitle) + ": fill the falling cubes before they reach the bottom."};
     cli.set_version_flag("--version", std::string(kGameName) + " " + CUBEFILL_VERSION);
-    std::string size, seed, frames, clock;
+    std::string size, seed, frames, clock, adsSwitchUrl;
     cli.add_flag("--headless", out.headless, "Run with no window and no devices, on a virtual clock");
     cli.add_option("--frames", frames, "End after this many frames (a day of frames at most)");
     cli.add_option("--data-dir", out.dataDir, std::string("Folder of the saved settings (default: ~/.local/share/") + kGameName + ")");
@@ -90,6 +91,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     auto* clockOpt = cli.add_option("--clock", clock,
                                     "Start the local clock at this moment, YYYY-MM-DDTHH:MM:SS, running on with the game's time");
     cli.add_flag("--touch", out.touch, "Take the touch input path (mouse presses act as the first touch)");
+    auto* adsOpt = cli.add_option("--ads-switch-url", adsSwitchUrl,
+                                  "Ask this http(s) address whether ads may show (yes or no) instead of the build's");
     try {
         try {
             cli.parse(argc, argv);
@@ -116,6 +119,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
                 throw BadOption{"--frames wants a whole number from 0 to " + std::to_string(kMostFrames) +
                                 " (a day at 60 frames a second); found " + inQuotes(frames)};
             out.frames = long(number);
+        }
+        if (*adsOpt) {
+            if (!isOpenableURL(adsSwitchUrl))
+                throw BadOption{"--ads-switch-url wants an http:// or https:// address; found " +
+                                inQuotes(adsSwitchUrl)};
+            out.adsSwitchUrl = adsSwitchUrl;
         }
         if (!size.empty()) readSize(size, out);
         if (*clockOpt) {

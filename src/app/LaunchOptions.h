@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string renderer = "auto";  // "auto", "software" or "gpu"
     // The local clock's start (--clock); nothing: the machine's clock.
     std::optional<LocalDateTime> clock;
+    std::optional<std::string> adsSwitchUrl;  // replaces the build's address of the ads switch
 };
 
 // The largest screen of the game's own shape (540 x 960) inside a window of

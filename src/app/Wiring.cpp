@@ -3,6 +3,7 @@
 #include "app/GameName.h"
 #include "game/GameComponents.h"
 #include "platform/content/ContentScenes.h"
+#include "platform/content/ContentTemplate.h"
 #include "platform/content/ScriptRunner.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/DesktopPlatform.h"
@@ -23,10 +24,17 @@ std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
     return scenes;
 }
 
+ServiceScreens loadServiceScreens(const std::string& contentDir, std::shared_ptr<const ComponentRegistry> registry) {
+    ServiceScreens s;
+    s.adOverlay = loadTemplate(contentDir, registry, "templates/services/Interstitial.json");
+    return s;
+}
+
 std::optional<Platform> makePlatform(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
-                                     std::string& error) {
-    const PlatformOptions p{kGameName,     kGameTitle,     contentDir,       options.dataDir,
-                            options.width, options.height, options.renderer, options.clock};
+                                     const ServiceScreens& screens, std::string& error) {
+    PlatformOptions p{kGameName,     kGameTitle,     contentDir,       options.dataDir,
+                      options.width, options.height, options.renderer, options.clock};
+    p.adOverlay = screens.adOverlay;
     if (options.headless) return makeHeadlessPlatform(engine, p);
     return makeDesktopPlatform(engine, p, error);
 }

@@ -18,10 +18,16 @@ std::shared_ptr<ComponentRegistry> makeRegistry();
 // first frame never comes for a folder with a bad file); throws ContentError.
 std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
                                                std::shared_ptr<const ComponentRegistry> registry);
+// The outside services' own screens, read and checked from the content
+// folder; throws ContentError.
+struct ServiceScreens {
+    TemplateRef adOverlay;
+};
+ServiceScreens loadServiceScreens(const std::string& contentDir, std::shared_ptr<const ComponentRegistry> registry);
 // The desktop bundle (a window and the devices) or the headless one;
 // nothing, with a message, when the window cannot open.
 std::optional<Platform> makePlatform(Engine& engine, const LaunchOptions& options, const std::string& contentDir,
-                                     std::string& error);
+                                     const ServiceScreens& screens, std::string& error);
 // The scenario script; throws ContentError naming the line.
 std::unique_ptr<FrameHook> loadScript(const std::string& path);
 

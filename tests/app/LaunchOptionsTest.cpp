@@ -58,6 +58,9 @@ const OptionCase kBadOptions[] = {
     {"ClockInMonthThirteen", {"--clock", "2027-13-01T00:00:00"}, "cubefill: " + kClockForm + "\"2027-13-01T00:00:00\"\n"},
     {"ClockWithTrailingText", {"--clock", "2027-01-31T23:59:50Z"}, "cubefill: " + kClockForm + "\"2027-01-31T23:59:50Z\"\n"},
     {"ContentFolderMissing", {"--content", "/no/such/folder"}, "cubefill: --content /no/such/folder: no such folder\n"},
+    {"AdsSwitchNotHttp", {"--ads-switch-url", "file:///etc/passwd"},
+     "cubefill: --ads-switch-url wants an http:// or https:// address; found \"file:///etc/passwd\"\n"},
+    {"AdsSwitchEmpty", {"--ads-switch-url", ""}, "cubefill: --ads-switch-url wants an http:// or https:// address; found \"\"\n"},
 };
 
 class BadOption : public testing::TestWithParam<OptionCase> {};
@@ -82,6 +85,9 @@ TEST(LaunchOptions, TheEdgesOfEachRangeAreGood) {
     EXPECT_EQ(p.options.width, 8192);
     EXPECT_EQ(p.options.height, 64);
     EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.adsSwitchUrl, std::nullopt);
+    EXPECT_EQ(parse({"--ads-switch-url", "https://cubefill.net/ads.txt"}).options.adsSwitchUrl,
+              std::optional<std::string>("https://cubefill.net/ads.txt"));
     EXPECT_EQ(p.options.clock, std::nullopt);
 }
 

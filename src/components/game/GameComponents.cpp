@@ -21,6 +21,7 @@
 #include "rewards/pointAnimation.h"
 #include "rewards/timeManager.h"
 #include "services/Counter.h"
+#include "services/Rate_Manager.h"
 #include "services/analytics_manager.h"
 #include "services/playServices.h"
 #include "services/socialSDK.h"
@@ -57,6 +58,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<achievmentsManager>();
     r.add<timeManager>();
     r.add<Counter>();
+    r.add<Rate_Manager>();
     r.add<playServices>();
     r.add<analytics_manager>();
     r.add<socialSDK>();

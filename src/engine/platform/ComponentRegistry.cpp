@@ -1,4 +1,5 @@
 #include "platform/ComponentRegistry.h"
+#include "platform/services/InterstitialAd.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -24,6 +25,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<AudioSource>();
     r.add<VideoPlayer>();
     r.add<Animator>();
+    r.add<InterstitialAd>();
 }
 
 }  // namespace cf

@@ -12,6 +12,7 @@
 #include "platform/services/RecordingApplication.h"
 #include "platform/services/LocalClock.h"
 #include "platform/services/Random.h"
+#include "platform/services/HttpClient.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
@@ -463,6 +464,8 @@ void Engine::runUpdates() {
 void Engine::runAnimators() { runPass(kAnimatorStepMoment, &Component::animatorStep, false); }
 
 void Engine::endOfFrame() {
+    // Downloads that ended during the frame are seen from the next one on.
+    if (auto* http = service<HttpClient>()) http->deliver();
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto& ref : pending)

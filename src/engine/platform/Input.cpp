@@ -72,6 +72,12 @@ void Input::windowMinimise(bool minimised) {
     minimised_ = minimised;
 }
 
+void Input::swallowPresses() {
+    down_.clear();
+    up_.clear();
+    mouseDown_ = mouseUp_ = false;
+}
+
 void Input::beginFrame() {
     focusChanged_ = minimisedChanged_ = false;
     down_.clear();

@@ -69,6 +69,12 @@ public:
     void windowFocus(bool focused);
     void windowMinimise(bool minimised);
 
+    // A modal panel took this frame's presses: the keys and mouse buttons
+    // that went down or up read as if nothing happened (held keys stay held).
+    void swallowPresses();
+    // One key's press of this frame was taken (it still reads as held).
+    void swallowKey(const std::string& key) { down_.erase(key); }
+
     // Start of a frame: this-frame flags and steps clear, ended touches go,
     // the rest become stationary until they move.
     void beginFrame();

@@ -21,6 +21,8 @@ void install(Platform& platform, Engine& engine) {
     engine.provide<LivePictures>(platform.pictures);
     engine.provide<AnalyticsService>(platform.analytics);
     engine.provide<SocialSdk>(platform.social);
+    engine.provide<AdsService>(platform.ads);
+    engine.provide<HttpClient>(platform.http);
 }
 
 std::unique_ptr<LocalClock> makeLocalClock(const Engine& engine, const PlatformOptions& options) {

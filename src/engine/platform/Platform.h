@@ -7,8 +7,11 @@
 
 #include "platform/Backend.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/Binder.h"
+#include "platform/services/AdsService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/Application.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/LocalClock.h"
 #include "platform/services/SocialSdk.h"
 #include "platform/store/SettingsStore.h"
@@ -42,6 +45,10 @@ struct Platform {
     // Progression events of the runs, and the social kit's start-up.
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<SocialSdk> social;
+    // Interstitial ads.
+    std::shared_ptr<AdsService> ads;
+    // Downloads of short texts (the ads switch).
+    std::shared_ptr<HttpClient> http;
     // Background loads finish on the next frame, so seeded runs repeat.
     bool deterministicLoads = false;
 };
@@ -62,6 +69,8 @@ struct PlatformOptions {
     // The local clock starts at this moment and runs on with the game's
     // unscaled time; nothing: the machine's own clock.
     std::optional<LocalDateTime> clockStart = std::nullopt;
+    // The content of the services' own screens (empty: they fail to show).
+    TemplateRef adOverlay = nullptr;  // the overlay an interstitial shows in
 };
 
 // Hands the bundle's services to the engine. The backend stays in the

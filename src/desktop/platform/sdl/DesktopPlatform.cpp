@@ -5,6 +5,8 @@
 #include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/DesktopApplication.h"
+#include "platform/services/CurlHttpClient.h"
+#include "platform/services/InterstitialOverlay.h"
 
 namespace cf {
 
@@ -13,6 +15,8 @@ std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOption
     p.store = openSavedSettings(options);
     p.app = std::make_unique<DesktopApplication>();
     p.clock = makeLocalClock(engine, options);
+    p.ads = std::make_shared<InterstitialOverlay>(engine, options.adOverlay);
+    p.http = std::make_shared<CurlHttpClient>(/*deterministic=*/false);
     useLocalEventLog(p, options, [&engine](const std::string& line) { engine.log(line); });
     p.backend = SdlBackend::open(engine, options.contentDir, options.title, error, options.windowWidth,
                                  options.windowHeight, options.renderer);

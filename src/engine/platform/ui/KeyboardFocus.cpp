@@ -137,13 +137,30 @@ void KeyboardFocus::step(Engine& engine) {
     if (GameObject* f = focused_.get(); f && (!usable(f) || (scope && !inside(f, scope)) || !buttonOn(f)))
         focused_.reset();
 
-    const Input& in = engine.input();
+    if (s && s->modal && !focused_ && usable(s->firstSelected.get()) && buttonOn(s->firstSelected.get()) &&
+        buttonOn(s->firstSelected.get())->takesClick()) {
+        focused_ = s->firstSelected;
+        shown_ = true;
+    }
+
+    Input& in = engine.input();
     if (in.mouseButtonDown() || (in.touchCount() > 0 && in.touches()[0].phase == TouchPhase::Began)) shown_ = false;
     navigate(engine, scope);
     if (in.getKeyDown("return") || in.getKeyDown("enter") || in.getKeyDown("space")) {
         shown_ = true;
         submit();
     }
+    if (s && in.getKeyDown("escape")) {
+        if (Button* cancel = buttonOn(s->cancelButton.get()); cancel && inside(&cancel->gameObject(), scope)) {
+            if (cancel->takesClick()) {
+                cancel->flashPressed();
+                cancel->click();
+            }
+            // Escape belongs to the scope even before its button shows.
+            in.swallowKey("escape");
+        }
+    }
+    if (s && s->modal) in.swallowPresses();
 }
 
 void KeyboardFocus::navigate(Engine& engine, GameObject* scope) {

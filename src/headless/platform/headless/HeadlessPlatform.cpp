@@ -3,6 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/audio/VirtualAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/services/CurlHttpClient.h"
+#include "platform/services/InterstitialOverlay.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingApplication.h"
 #include "platform/services/SystemLanguage.h"
@@ -34,6 +36,8 @@ Platform makeHeadlessPlatform(Engine& engine, const PlatformOptions& options) {
     // Prepared at once and timed on the virtual clock, so seeded runs repeat.
     p.video = std::make_shared<VirtualVideoDevice>(options.contentDir,
                                                    [&engine](const std::string& line) { engine.log(line); });
+    p.ads = std::make_shared<InterstitialOverlay>(engine, options.adOverlay);
+    p.http = std::make_shared<CurlHttpClient>(/*deterministic=*/true);
     p.deterministicLoads = true;
     return p;
 }
