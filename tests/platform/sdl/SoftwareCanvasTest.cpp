@@ -11,6 +11,7 @@
 
 #include "CanvasFixture.h"
 #include "platform/ui/Graphic.h"
+#include "platform/video/LivePictures.h"
 
 using namespace cf;
 using namespace cf::test;
@@ -283,4 +284,33 @@ TEST_F(CanvasScenes, AFrameOverAnOpaqueBackdropShowsNothingOfTheFrameBefore) {
             EXPECT_TRUE(near(at(300, 20), *s.elsewhere)) << s.what << ": " << show(at(300, 20));
         }
     }
+}
+
+TEST_F(CanvasScenes, AVideoFrameShowsInItsRawImageAndTheStillStandsInUntilItComes) {
+    auto pictures = std::make_shared<LivePictures>();
+    engine.provide<LivePictures>(pictures);
+    auto* raw = graphic<RawImage>(box("Video", 100, 100, 80, 80), Color{1, 1, 1, 1});
+    raw->liveTexture = "video1";
+    // No frame yet and no still: nothing drawn.
+    draw();
+    EXPECT_TRUE(near(at(140, 140), kBackground)) << show(at(140, 140));
+    // The still (a picture of the content folder) until a frame comes.
+    raw->texture.path = "images/button.png";
+    draw();
+    EXPECT_FALSE(near(at(140, 140), kBackground)) << show(at(140, 140));
+
+    std::vector<uint8_t> green(4 * 4 * 4);
+    for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+    pictures->set("video1", 4, 4, green);
+    draw();
+    EXPECT_TRUE(near(at(140, 140), kGreen)) << show(at(140, 140));
+    std::vector<uint8_t> blue = green;
+    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 1] = 0, blue[i + 2] = 255;
+    pictures->set("video1", 4, 4, blue);
+    draw();
+    EXPECT_TRUE(near(at(140, 140), kBlue)) << show(at(140, 140));
+    // The player went: the still again.
+    pictures->remove("video1");
+    draw();
+    EXPECT_FALSE(near(at(140, 140), kBlue)) << show(at(140, 140));
 }
