@@ -156,7 +156,7 @@ TEST_F(Chooser, DoneGoesThroughStarterToTheMenuInTheChosenLanguage) {
     e.findByPath("Canvas/Done")->getComponent<Button>()->click();
     for (int i = 0; i < 300 && e.sceneName() != "Menu"; ++i) frames(1);
     ASSERT_EQ(e.sceneName(), "Menu");
-    EXPECT_EQ(text("Canvas/Play/Label"), "GIOCA");
+    EXPECT_EQ(text("Canvas/Main/Play/Label"), "GIOCA");
     EXPECT_EQ(e.findGameObjectsWithTag("language").size(), 1u);
 }
 

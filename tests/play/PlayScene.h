@@ -27,7 +27,7 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 inline const std::vector<std::string>& managerTemplates() {
     static const std::vector<std::string> names = {"Languages", "SoundManager", "levelNotifics", "achievmentsManager",
-                                                   "timeManager", "Counter",  "playServices"};
+                                                   "timeManager", "fpsCounter", "Counter", "playServices"};
     return names;
 }
 

@@ -69,7 +69,7 @@ TEST_F(ShellContent, TheMenusPlayButtonFadesOutIntoTheGame) {
     frames(30);
     EXPECT_FALSE(cover->activeInHierarchy());
 
-    e.findByPath("Canvas/Play")->getComponent<Button>()->click();
+    e.findByPath("Canvas/Main/Play")->getComponent<Button>()->click();
     EXPECT_EQ(e.findByPath("Fade")->getComponent<fadeManager>()->Level, "Game");
     frames(10);
     EXPECT_EQ(e.sceneName(), "Menu");

@@ -20,7 +20,8 @@ CANVAS_HEIGHT = 579.0  # layout units, whatever the screen
 # "tint" (the colour of its Image, within a tolerance, as the sprites shade
 # it) or "not-background".
 KNOWN_ELEMENTS = {
-    "Menu": ("Canvas/Play", (-0.35, 0.0), "tint"),
+    # A first launch: the menu shows the tutorial slides.
+    "Menu": ("Canvas/Sections/Tutorial/Card/Start", (0.42, 0.0), "tint"),
     "Loading": ("Canvas/Logo", (-0.375, 0.0), "not-background"),
 }
 

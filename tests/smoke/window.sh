@@ -1,6 +1,6 @@
 #!/bin/bash
 # Starts the real windowed game under a virtual X display, takes a screenshot
-# and a state dump about a second in, and checks the picture against the
+# and a state dump once the menu shows (the tutorial slides, on a first launch), and checks the picture against the
 # layout: once as a player gets it here (the software canvas, as the display's
 # GL draws on the CPU) and once through SDL's renderer.
 #   window.sh CUBEFILL_BINARY SOURCE_DIR
@@ -20,9 +20,9 @@ for renderer in auto gpu; do
     run="$work/$renderer"
     mkdir -p "$run"
     cat > "$run/shot.script" <<SCRIPT
-at 1.0 screenshot $run/shot.png
-at 1.0 dump $run/dump.json
-at 1.2 quit
+at 2.5 screenshot $run/shot.png
+at 2.5 dump $run/dump.json
+at 2.7 quit
 SCRIPT
     if ! timeout 90 xvfb-run -a -s "-screen 0 600x1000x24" \
             "$binary" --renderer "$renderer" --data-dir "$run/data" --script "$run/shot.script" > "$run/out.txt" 2>&1; then

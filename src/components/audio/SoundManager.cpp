@@ -105,4 +105,21 @@ void playClick(Engine& engine) {
         if (auto* music = o->getComponent<SoundManager>()) music->PlaySFX(kClickSound, false);
 }
 
+void showMarksIfSilent(const SoundManager* music, GameObject* x, GameObject* x2) {
+    AudioSource* song = music ? music->currentSong() : nullptr;
+    if (song && song->isPlaying()) return;
+    if (x) x->setActive(true);
+    if (x2) x2->setActive(true);
+}
+
+void flipMarks(GameObject* x, GameObject* x2) {
+    if (x) x->setActive(!x->activeSelf());
+    if (x2) x2->setActive(!x2->activeSelf());
+}
+
+std::string currentSongName(const SoundManager* music) {
+    AudioSource* song = music ? music->currentSong() : nullptr;
+    return song ? song->gameObject().name : std::string();
+}
+
 }  // namespace cf::game

@@ -8,6 +8,7 @@
 namespace cf {
 class AudioSource;
 class Engine;
+class GameObject;
 }  // namespace cf
 
 namespace cf::game {
@@ -69,5 +70,14 @@ private:
 
 // The click of a menu button, heard whatever the music switch says.
 void playClick(Engine& engine);
+
+// The two marks on a music button that say the music is off: shown when
+// the current song is silent (never hidden here), and each turned over at
+// once when the player presses the button.
+void showMarksIfSilent(const SoundManager* music, GameObject* x, GameObject* x2);
+void flipMarks(GameObject* x, GameObject* x2);
+// The current song's display name: the name of the object that plays it;
+// empty when there is none.
+std::string currentSongName(const SoundManager* music);
 
 }  // namespace cf::game

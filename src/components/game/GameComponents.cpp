@@ -14,6 +14,8 @@
 #include "play/power_manager.h"
 #include "play/selectorManager.h"
 #include "progression/Notify.h"
+#include "progression/achi_table.h"
+#include "progression/achievmentPrefab.h"
 #include "progression/achiCompleted.h"
 #include "progression/achievmentsManager.h"
 #include "progression/levelNotifics.h"
@@ -47,6 +49,9 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<Notify>();
     r.add<achiCompleted>();
     r.add<levelSlider>();
+    // The missions board of the menu.
+    r.add<achievmentPrefab>();
+    r.add<achi_table>();
     // The tutorial run and its slides.
     r.add<lightManager>();
     r.add<tutorialManager>();

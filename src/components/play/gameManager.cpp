@@ -17,6 +17,7 @@
 #include "progression/achievmentsManager.h"
 #include "rewards/timeManager.h"
 #include "services/Analytics.h"
+#include "shell/ManagerLookup.h"
 #include "shell/ShortReal.h"
 
 namespace cf::game {
@@ -188,22 +189,9 @@ std::string gameManager::validate() const {
     return {};
 }
 
-namespace {
-// The managers that live across scenes, made on the boot path; a launch
-// that skipped it cannot run.
-template <class T>
-T* managerByTag(Engine& engine, const char* tag, ObjectRef* holder = nullptr) {
-    GameObject* o = engine.findWithTag(tag);
-    if (holder) *holder = o;
-    T* c = o ? o->getComponent<T>() : nullptr;
-    if (!c)
-        engine.fail(std::string("the game scene needs a ") + T::TypeName + " on an object tagged \"" + tag +
-                    "\"; the boot path (scene Starter) makes it");
-    return c;
-}
-}  // namespace
 
 void gameManager::awake() {
+    static constexpr const char* kScene = "the game scene";
     shared_ = &engine().shared<gameManagerShared>();
     const int screen = engine().screen().height;
     shared_->screenCostant = screen;
@@ -213,18 +201,18 @@ void gameManager::awake() {
     if (engine().touchMode) isPc = false;
 
     Engine& e = engine();
-    soundMan = soundManager = managerByTag<SoundManager>(e, "song", &songManager);
+    soundMan = soundManager = managerByTag<SoundManager>(e, "song", kScene, &songManager);
     if (!soundManager) return;
-    managerAchievment = managerByTag<achievmentsManager>(e, "achievment", &achievment);
+    managerAchievment = managerByTag<achievmentsManager>(e, "achievment", kScene, &achievment);
     if (!managerAchievment) return;
     level = managerAchievment->livello + 1;
     checkMusic();
-    Languages* lang = managerByTag<Languages>(e, "language", &languageSelector);
+    Languages* lang = managerByTag<Languages>(e, "language", kScene, &languageSelector);
     if (!lang) return;
     language = lang->currentLanguage;
     setGoal();
     initialiseAnalytics(e);
-    TimeManager = managerByTag<timeManager>(e, "time");
+    TimeManager = managerByTag<timeManager>(e, "time", kScene);
     if (!TimeManager) return;
     if (day0_text) day0_text->text = std::to_string(TimeManager->day0);
     ready_ = true;
@@ -370,23 +358,16 @@ void gameManager::setGoal() {
         pointsToReach = goal.valoreRichiesto[size_t(goal.lvl)];
 }
 
-void gameManager::checkMusic() {
-    AudioSource* song = soundManager ? soundManager->currentSong() : nullptr;
-    if (song && song->isPlaying()) return;
-    if (x) x->setActive(true);
-    if (x2) x2->setActive(true);
-}
+void gameManager::checkMusic() { showMarksIfSilent(soundManager.get(), x.get(), x2.get()); }
 
 void gameManager::bt_musica() {
     if (soundManager) soundManager->pause();
-    if (x) x->setActive(!x->activeSelf());
-    if (x2) x2->setActive(!x2->activeSelf());
+    flipMarks(x.get(), x2.get());
     invoke("setSongName", 0.5f);
 }
 
 void gameManager::setSongName() {
-    AudioSource* song = soundManager ? soundManager->currentSong() : nullptr;
-    if (songName && song) songName->text = song->gameObject().name;
+    if (songName && soundManager && soundManager->currentSong()) songName->text = currentSongName(soundManager.get());
     if (isPause) invoke("setSongName", 1.5f);
 }
 

@@ -45,6 +45,12 @@ void achievmentsManager::fields(Binder& b) {
     b.field("allLevels", allLevels);
     b.field("LevelNotifics", LevelNotifics);
     b.field("slide", slide);
+    b.field("prefab_achievmentBox", prefab_achievmentBox);
+    b.field("prefab_achievmentBox_completed", prefab_achievmentBox_completed);
+    b.field("pressInfo", pressInfo);
+    b.field("panelAchievment", panelAchievment);
+    b.field("infoDetailed", infoDetailed);
+    b.field("uiScript", uiScript);
     if (shared_) b.field("created", shared_->created);
 }
 
@@ -57,6 +63,8 @@ void achievmentsManager::methods(Methods& m) {
     m.method("savePoints", &achievmentsManager::savePoints);
     m.method("addPoints", &achievmentsManager::addPoints);
     m.method("levelStuff", &achievmentsManager::levelStuff);
+    m.method("setPrefab", &achievmentsManager::setPrefab);
+    m.method("ShowDetailedBoard", &achievmentsManager::ShowDetailedBoard);
 }
 
 std::string achievmentsManager::validate() const {

@@ -49,6 +49,14 @@ class achievmentsManager : public Component {
     Ref<levelNotifics> LevelNotifics;
     ObjectRef slide;
 
+    // --- the missions board
+    TemplateRef prefab_achievmentBox;            // the row of an unfinished mission
+    TemplateRef prefab_achievmentBox_completed;  // the row of a completed one
+    std::vector<Action> pressInfo;               // each mission's row click, by mission index
+    ObjectRef panelAchievment;                   // where the rows go
+    ObjectRef infoDetailed;                      // the detail card of the last opening
+    ObjectRef uiScript;                          // the menu of the last opening
+
     void fields(Binder& b) override;
     void methods(Methods& m) override;
     void awake() override;
@@ -69,6 +77,9 @@ class achievmentsManager : public Component {
     void addPoints(int value);
     void setPoints(Label& text) const;
     void levelStuff(bool Animate);
+
+    void setPrefab();
+    void ShowDetailedBoard(int id);
 
 private:
     // What the store held for one mission when this copy last read or wrote
@@ -102,6 +113,9 @@ private:
 int missionLevelFrom(const achievments& a, int stored);
 // Progress in whole percent of the level's requirement, 0 to 99.
 float missionPercentage(const achievments& a);
+// The current level's description on the board: the text before the
+// required value, the value, the text after it.
+std::string missionLevelDescription(const achievments& a, int language);
 // The text of a completed mission level's card.
 std::string missionCardDescription(const achievments& a, int language, const std::string& pointsWord);
 

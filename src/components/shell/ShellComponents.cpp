@@ -2,10 +2,14 @@
 
 #include "shell/Awake_scene.h"
 #include "shell/GameUi.h"
+#include "shell/MenuScript.h"
 #include "shell/SafeArea.h"
 #include "shell/VisualEffects.h"
 #include "shell/dontDestry.h"
 #include "shell/fadeManager.h"
+#include "shell/fpsCounter.h"
+#include "shell/menuStats.h"
+#include "shell/settingState.h"
 #include "shell/start.h"
 
 namespace cf::game {
@@ -16,6 +20,11 @@ void registerShellComponents(ComponentRegistry& r) {
     r.add<fadeManager>();
     r.add<dontDestry>();
     r.add<GameUi>();
+    r.add<MenuScript>();
+    r.add<fpsCounter>();
+    r.add<fpsTarget>();
+    r.add<menuStats>();
+    r.add<settingState>();
     r.add<SafeArea>();
     r.add<curvedText>();
     r.add<UIGradient>();

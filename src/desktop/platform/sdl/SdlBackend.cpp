@@ -152,7 +152,7 @@ void SdlBackend::draw(Engine& engine) {
     // The same picture as on the window: nothing to draw or show. The game
     // itself ran this frame as any other.
     const uint64_t picture = renderer().pictureFingerprint(engine);
-    if (picture == shownPicture_ && !mustShow_) return;
+    if (picture == shownPicture_ && !mustShow_ && !engine.app().drawEveryFrame()) return;
     shownPicture_ = picture;
     mustShow_ = false;
     ++framesShown_;

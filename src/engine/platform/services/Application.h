@@ -23,10 +23,15 @@ public:
     // Frames per second to pace to; -1 leaves the pacing to the platform.
     void setTargetFrameRate(int framesPerSecond);
     int targetFrameRate() const;
+    // Every frame is drawn, even one whose picture did not change (a frame
+    // rate shown on screen must measure frames that are really drawn).
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    bool drawEveryFrame() const { return drawEveryFrame_; }
 
 private:
     bool quitRequested_ = false;
     int targetFrameRate_ = -1;
+    bool drawEveryFrame_ = false;
 };
 
 } // namespace cf

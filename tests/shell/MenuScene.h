@@ -1,0 +1,86 @@
+#pragma once
+// The menu as a launch opens it: the whole scene list of the content folder,
+// booted through the loading screen and "Starter", on the virtual clock.
+// Keys go in as the devices would feed them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Wiring.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/audio/VirtualAudioDevice.h"
+#include "platform/content/ContentScenes.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "progression/achievmentsManager.h"
+#include "shell/MenuScript.h"
+
+namespace cf::test {
+
+using namespace cf::game;
+
+class MenuScene : public FrameHook {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // `beforeBoot` may fill the store first (a finished tutorial, progress).
+    explicit MenuScene(const std::function<void(Engine&)>& beforeBoot = {}) {
+        engine.deterministicLoads = true;
+        engine.seed(1);
+        // Songs play (silently) on the virtual clock, as in a headless launch.
+        engine.provide<AudioDevice>(
+            std::make_shared<VirtualAudioDevice>(std::string(CUBEFILL_SOURCE_CONTENT), [](const std::string&) {}));
+        engine.setScenes(ContentScenes::open(CUBEFILL_SOURCE_CONTENT, makeRegistry()));
+        if (beforeBoot) beforeBoot(engine);
+        engine.setFrameHook(this);
+        engine.loadSceneNow("Loading");
+        frames(2);
+    }
+    ~MenuScene() override { engine.setFrameHook(nullptr); }
+
+    Engine engine;
+
+    MenuScript& menu() const { return *engine.findWithTag("menuu")->getComponent<MenuScript>(); }
+    achievmentsManager& missions() const {
+        return *engine.findWithTag("achievment")->getComponent<achievmentsManager>();
+    }
+    GameObject* at(const std::string& path) const { return engine.findByPath(path); }
+    std::string text(const std::string& path) const { return at(path)->getComponent<Label>()->text; }
+    bool shown(const std::string& path) const {
+        GameObject* o = at(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string focused() const {
+        GameObject* f = const_cast<Engine&>(engine).keyboardFocus().focused();
+        return f ? f->path() : "";
+    }
+    void click(const std::string& path) { at(path)->getComponent<Button>()->click(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n && !engine.quitRequested(); ++i) engine.frame(kFrame);
+    }
+    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    // Each key goes down in the next frame and up in the one after.
+    void key(const std::string& name) {
+        down_.push_back(name);
+        frames(1);
+    }
+
+    void afterInput(Engine& e) override {
+        for (auto& k : up_) e.input().keyUp(k);
+        up_ = std::move(down_);
+        down_.clear();
+        for (auto& k : up_) e.input().keyDown(k);
+    }
+
+private:
+    std::vector<std::string> down_, up_;
+};
+
+// A store in which the tutorial run was finished once.
+inline void tutorialDone(Engine& e) { e.store().setString("Tutorial", "true"); }
+
+}  // namespace cf::test
