@@ -143,7 +143,7 @@ void MenuScript::update() {
     // itself, and a panel of another manager (a new level, the calendar)
     // is left to its own keys. The intro holds the keyboard while it
     // covers the screen, but Escape still asks to quit.
-    GameObject* front = KeyboardFocus::frontScope(engine());
+    GameObject* front = engine().keyboardFocus().frontScope(engine());
     if (detailCardOpen() && front == achievmentInfo.get()) {
         if (auto* card = achievmentInfo->getComponent<achi_table>()) card->exit();
         return;
