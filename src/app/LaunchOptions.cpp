@@ -91,6 +91,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     auto* clockOpt = cli.add_option("--clock", clock,
                                     "Start the local clock at this moment, YYYY-MM-DDTHH:MM:SS, running on with the game's time");
     cli.add_flag("--touch", out.touch, "Take the touch input path (mouse presses act as the first touch)");
+    cli.add_flag("--leaderboard-offline", out.leaderboardOffline,
+                 "Sign-in to the leaderboard fails, as without a connection (scores are still kept)");
     auto* adsOpt = cli.add_option("--ads-switch-url", adsSwitchUrl,
                                   "Ask this http(s) address whether ads may show (yes or no) instead of the build's");
     try {

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string renderer = "auto";  // "auto", "software" or "gpu"
     // The local clock's start (--clock); nothing: the machine's clock.
     std::optional<LocalDateTime> clock;
+    bool leaderboardOffline = false;          // every sign-in to the leaderboard fails
     std::optional<std::string> adsSwitchUrl;  // replaces the build's address of the ads switch
 };
 

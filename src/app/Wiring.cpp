@@ -27,6 +27,7 @@ std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
 ServiceScreens loadServiceScreens(const std::string& contentDir, std::shared_ptr<const ComponentRegistry> registry) {
     ServiceScreens s;
     s.adOverlay = loadTemplate(contentDir, registry, "templates/services/Interstitial.json");
+    s.leaderboard = loadTemplate(contentDir, registry, "templates/services/Leaderboard.json");
     return s;
 }
 
@@ -35,6 +36,8 @@ std::optional<Platform> makePlatform(Engine& engine, const LaunchOptions& option
     PlatformOptions p{kGameName,     kGameTitle,     contentDir,       options.dataDir,
                       options.width, options.height, options.renderer, options.clock};
     p.adOverlay = screens.adOverlay;
+    p.leaderboardScreen = screens.leaderboard;
+    p.leaderboardOffline = options.leaderboardOffline;
     if (options.headless) return makeHeadlessPlatform(engine, p);
     return makeDesktopPlatform(engine, p, error);
 }

@@ -22,6 +22,7 @@ std::shared_ptr<SceneSource> openContentScenes(const std::string& contentDir,
 // folder; throws ContentError.
 struct ServiceScreens {
     TemplateRef adOverlay;
+    TemplateRef leaderboard;
 };
 ServiceScreens loadServiceScreens(const std::string& contentDir, std::shared_ptr<const ComponentRegistry> registry);
 // The desktop bundle (a window and the devices) or the headless one;

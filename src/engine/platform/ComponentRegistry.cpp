@@ -1,5 +1,6 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/services/InterstitialAd.h"
+#include "platform/services/LeaderboardScreen.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -26,6 +27,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<VideoPlayer>();
     r.add<Animator>();
     r.add<InterstitialAd>();
+    r.add<LeaderboardScreen>();
 }
 
 }  // namespace cf

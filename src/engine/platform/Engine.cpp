@@ -13,6 +13,7 @@
 #include "platform/services/LocalClock.h"
 #include "platform/services/Random.h"
 #include "platform/services/HttpClient.h"
+#include "platform/services/LeaderboardService.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
@@ -466,6 +467,7 @@ void Engine::runAnimators() { runPass(kAnimatorStepMoment, &Component::animatorS
 void Engine::endOfFrame() {
     // Downloads that ended during the frame are seen from the next one on.
     if (auto* http = service<HttpClient>()) http->deliver();
+    if (auto* board = service<LeaderboardService>()) board->deliver();
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto& ref : pending)

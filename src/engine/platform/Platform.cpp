@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/EscapedText.h"
 #include "platform/services/LocalAnalytics.h"
+#include "platform/services/LocalLeaderboard.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/SqliteStore.h"
 
@@ -23,6 +24,7 @@ void install(Platform& platform, Engine& engine) {
     engine.provide<SocialSdk>(platform.social);
     engine.provide<AdsService>(platform.ads);
     engine.provide<HttpClient>(platform.http);
+    engine.provide<LeaderboardService>(platform.leaderboard);
 }
 
 std::unique_ptr<LocalClock> makeLocalClock(const Engine& engine, const PlatformOptions& options) {
@@ -37,6 +39,13 @@ void updateAudio(Platform& platform, double unscaledDelta) {
 
 std::filesystem::path dataFolder(const PlatformOptions& options) {
     return options.dataDir.empty() ? defaultDataDir(options.gameName) : std::filesystem::path(options.dataDir);
+}
+
+std::shared_ptr<LeaderboardService> makeLocalLeaderboard(Engine& engine, const PlatformOptions& options,
+                                                         const std::filesystem::path& folder) {
+    return std::make_shared<LocalLeaderboard>(engine, folder.empty() ? folder : folder / LocalLeaderboard::kFileName,
+                                              options.leaderboardScreen, LocalLeaderboard::accountName(),
+                                              options.leaderboardOffline);
 }
 
 void useLocalEventLog(Platform& platform, const PlatformOptions& options,

@@ -12,6 +12,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/Application.h"
 #include "platform/services/HttpClient.h"
+#include "platform/services/LeaderboardService.h"
 #include "platform/services/LocalClock.h"
 #include "platform/services/SocialSdk.h"
 #include "platform/store/SettingsStore.h"
@@ -49,6 +50,8 @@ struct Platform {
     std::shared_ptr<AdsService> ads;
     // Downloads of short texts (the ads switch).
     std::shared_ptr<HttpClient> http;
+    // The leaderboard: sign-in, score reports and its own screen.
+    std::shared_ptr<LeaderboardService> leaderboard;
     // Background loads finish on the next frame, so seeded runs repeat.
     bool deterministicLoads = false;
 };
@@ -70,7 +73,9 @@ struct PlatformOptions {
     // unscaled time; nothing: the machine's own clock.
     std::optional<LocalDateTime> clockStart = std::nullopt;
     // The content of the services' own screens (empty: they fail to show).
-    TemplateRef adOverlay = nullptr;  // the overlay an interstitial shows in
+    TemplateRef adOverlay = nullptr;          // the overlay an interstitial shows in
+    TemplateRef leaderboardScreen = nullptr;  // the records of this computer
+    bool leaderboardOffline = false;          // every sign-in fails
 };
 
 // Hands the bundle's services to the engine. The backend stays in the
@@ -95,6 +100,11 @@ std::filesystem::path dataFolder(const PlatformOptions& options);
 
 // Analytics and the social kit's start-up as lines of `analytics.jsonl` in
 // the data folder; a write error goes once to `log`.
+// The leaderboard of this computer, in `leaderboard.sqlite` of `folder`
+// (empty: in memory).
+std::shared_ptr<LeaderboardService> makeLocalLeaderboard(Engine& engine, const PlatformOptions& options,
+                                                         const std::filesystem::path& folder);
+
 void useLocalEventLog(Platform& platform, const PlatformOptions& options,
                       std::function<void(const std::string&)> log);
 

@@ -52,6 +52,11 @@ TEST_P(PlatformBundle, FillsEverySlotAndInstallsThemInTheEngine) {
     ASSERT_TRUE(platform->app);
     ASSERT_TRUE(platform->store);
     ASSERT_TRUE(platform->clock);
+    ASSERT_TRUE(platform->analytics);
+    ASSERT_TRUE(platform->social);
+    ASSERT_TRUE(platform->ads);
+    ASSERT_TRUE(platform->http);
+    ASSERT_TRUE(platform->leaderboard);
 
     Backend* backend = platform->backend.get();
     AudioDevice* audio = platform->audio.get();
@@ -64,6 +69,11 @@ TEST_P(PlatformBundle, FillsEverySlotAndInstallsThemInTheEngine) {
     EXPECT_EQ(&engine.app(), app);
     EXPECT_EQ(&engine.store(), store);
     EXPECT_EQ(&engine.clock(), clock);
+    EXPECT_EQ(engine.service<AnalyticsService>(), platform->analytics.get());
+    EXPECT_EQ(engine.service<SocialSdk>(), platform->social.get());
+    EXPECT_EQ(engine.service<AdsService>(), platform->ads.get());
+    EXPECT_EQ(engine.service<HttpClient>(), platform->http.get());
+    EXPECT_EQ(engine.service<LeaderboardService>(), platform->leaderboard.get());
     EXPECT_EQ(engine.deterministicLoads, std::string(GetParam().name) == "headless");
 
     // A data folder given: the settings are saved there.

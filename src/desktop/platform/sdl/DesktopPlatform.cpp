@@ -17,6 +17,7 @@ std::optional<Platform> makeDesktopPlatform(Engine& engine, const PlatformOption
     p.clock = makeLocalClock(engine, options);
     p.ads = std::make_shared<InterstitialOverlay>(engine, options.adOverlay);
     p.http = std::make_shared<CurlHttpClient>(/*deterministic=*/false);
+    p.leaderboard = makeLocalLeaderboard(engine, options, dataFolder(options));
     useLocalEventLog(p, options, [&engine](const std::string& line) { engine.log(line); });
     p.backend = SdlBackend::open(engine, options.contentDir, options.title, error, options.windowWidth,
                                  options.windowHeight, options.renderer);

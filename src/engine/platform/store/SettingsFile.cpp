@@ -229,6 +229,8 @@ Inspection inspect(const fs::path& file) {
     return found;
 }
 
+} // namespace
+
 // Moves the bad file and its journal files to one timestamped name beside
 // it, so that the set can still be opened together later. Either all of them
 // move or none does: a journal left behind would be replayed into the new
@@ -258,6 +260,8 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
     }
     return target;
 }
+
+namespace {
 
 int createSchema(sqlite3* db) {
     int rc = sqlite3_exec(db, createSchemaSql().c_str(), nullptr, nullptr, nullptr);

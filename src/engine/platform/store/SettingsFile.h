@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -29,6 +30,11 @@ struct OpenedSettings {
 // of the game starting at the same moment never takes it for damage. A file
 // that may not be written is read into memory and its values are used.
 OpenedSettings openSettingsFile(const std::filesystem::path& dataDir);
+
+// Moves a damaged database file and its journals aside, to
+// `<file>.bad-YYYYMMDD-HHMMSS`, all together or not at all; the new name, or
+// nothing with the reason in `error`.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);
 
 // A database in memory with the settings tables; null when out of memory.
 SqliteConnection settingsInMemory();

@@ -38,6 +38,7 @@ Platform makeHeadlessPlatform(Engine& engine, const PlatformOptions& options) {
                                                    [&engine](const std::string& line) { engine.log(line); });
     p.ads = std::make_shared<InterstitialOverlay>(engine, options.adOverlay);
     p.http = std::make_shared<CurlHttpClient>(/*deterministic=*/true);
+    p.leaderboard = makeLocalLeaderboard(engine, options, options.dataDir.empty() ? "" : dataFolder(options));
     p.deterministicLoads = true;
     return p;
 }
