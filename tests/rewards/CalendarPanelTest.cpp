@@ -190,6 +190,7 @@ TEST(CalendarPanel, OpensByItselfOverTheGameSceneAndTakesTheFocus) {
     StreakBoot s(at(10, 3, 23, 59, 45), StoredStreak{"10", "03", 1});
     s.loadGame();
     s.frames(1);
+    s.engine().findWithTag("limit")->setActive(false);  // the run goes on
     EXPECT_FALSE(s.panelOpen());
     s.clock->set(at(11, 3, 0, 0, 1));
     s.seconds(30);
@@ -197,10 +198,20 @@ TEST(CalendarPanel, OpensByItselfOverTheGameSceneAndTakesTheFocus) {
     EXPECT_EQ(s.engine().sceneName(), "Game");
     EXPECT_EQ(s.engine().keyboardFocus().frontScope(s.engine()), s.tm().panel.get());
     EXPECT_EQ(s.focused(), kCard + "Calendar/Get");
-    // The run's streak button opens it too.
-    s.tm().exit();
+    // It keeps the keys from the run beneath: the pause key does nothing,
+    // Escape closes the calendar and pauses nothing either.
+    gameManager& gm = *s.engine().findWithTag("manager")->getComponent<gameManager>();
+    s.seconds(0.5);
+    s.keys({"p"});
     s.frames(1);
-    s.engine().findWithTag("manager")->getComponent<gameManager>()->day0();
+    EXPECT_FALSE(gm.isPause);
+    s.keys({"escape"});
+    s.frames(1);
+    EXPECT_FALSE(s.panelOpen());
+    EXPECT_TRUE(gm.isPlaying);
+    EXPECT_FALSE(gm.isPause);
+    // The run's streak button opens it again.
+    gm.day0();
     EXPECT_TRUE(s.panelOpen());
 }
 
