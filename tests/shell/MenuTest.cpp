@@ -4,6 +4,7 @@
 
 #include "MenuScene.h"
 #include "audio/SoundManager.h"
+#include "services/Rate_Manager.h"
 #include "shell/fadeManager.h"
 
 using namespace cf;
@@ -68,7 +69,7 @@ TEST(Menu, TheSlidesOpenAfterTheIntroUntilTheTutorialIsDoneAndKeepEscape) {
     EXPECT_FALSE(fresh.shown("Canvas/Main/Play"));
     fresh.seconds(0.7);
     EXPECT_TRUE(fresh.menu().isSection);
-    EXPECT_EQ(fresh.focused(), kSlides + "/Card/Start");
+    EXPECT_EQ(fresh.focused(), kSlides + "/TutorialSlides/Start");
     fresh.key("escape");
     fresh.seconds(1);
     EXPECT_FALSE(fresh.shown(kExit));
@@ -115,7 +116,10 @@ TEST(Menu, ASectionClosedAfterTwentySecondsAsksForTheRatePrompt) {
         s.seconds(0.5);
         s.click(kSettings + "/Card/Back");
         s.seconds(0.5);
-        EXPECT_EQ(s.menu().ratePromptRequests(), wait > 20 ? 1 : 0) << "after " << wait << " s";
+        EXPECT_EQ(s.engine.shared<Rate_ManagerShared>().hasAlreadyShow, wait > 20) << "after " << wait << " s";
+        GameObject* window = s.engine.shared<Rate_ManagerShared>().window.get();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->activeInHierarchy(), wait > 20);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "progression/achi_table.h"
 #include "progression/achievmentsManager.h"
 #include "rewards/timeManager.h"
+#include "rewards/pointAnimation.h"
+#include "services/Rate_Manager.h"
 #include "services/playServices.h"
 #include "shell/ManagerLookup.h"
 #include "shell/fadeManager.h"
@@ -209,12 +211,7 @@ Sequence MenuScript::ReturnAnimation(std::string _trigger) {
     isAnimating = false;
     isSection = false;
     isStart = true;
-    if (engine().time().timeSinceLevelLoad() > kRatePromptAfter) askForRatePrompt();
-}
-
-void MenuScript::askForRatePrompt() {
-    // The rate prompt is not in the game yet: the request is only counted.
-    ++ratePromptRequests_;
+    if (engine().time().timeSinceLevelLoad() > kRatePromptAfter) Rate_Manager::showRateWindows(engine());
 }
 
 void MenuScript::Bt_tutorial() {
@@ -306,7 +303,7 @@ void MenuScript::EnableStart(bool statement) {
     if (!statement) return;
     for (size_t i = kFirstAnimated; i <= kLastAnimated && i < Main_UI.size(); ++i)
         if (GameObject* element = Main_UI[i].get())
-            if (Component* animation = element->getComponent("pointAnimation")) animation->call("Initialize");
+            if (auto* animation = element->getComponent<pointAnimation>()) animation->Initialize();
 }
 
 void MenuScript::setHome(bool principal) {

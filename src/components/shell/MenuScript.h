@@ -90,9 +90,6 @@ class MenuScript : public Component {
     void setHome(bool principal);
     void checkTutorial();
 
-    // How many times a closed section asked for the rate prompt (tests).
-    int ratePromptRequests() const { return ratePromptRequests_; }
-
 private:
     Sequence shutDownAnim();
     Sequence AnimateSection(std::string _trigger);
@@ -102,11 +99,8 @@ private:
     bool openSection(const ObjectRef& section, const std::string& trigger);
     // The detail card of a mission is open over the board.
     bool detailCardOpen() const;
-    // The rate prompt, once a section closes after 20 s in the menu.
-    void askForRatePrompt();
 
     bool ready_ = false;  // the managers were found
-    int ratePromptRequests_ = 0;
 };
 
 }  // namespace cf::game
