@@ -21,7 +21,7 @@ CANVAS_HEIGHT = 579.0  # layout units, whatever the screen
 # it) or "not-background".
 KNOWN_ELEMENTS = {
     # A first launch: the menu shows the tutorial slides.
-    "Menu": ("Canvas/Sections/Tutorial/Card/Start", (0.42, 0.0), "tint"),
+    "Menu": ("Canvas/Sections/Tutorial/TutorialSlides/Start", (0.46, 0.0), "tint"),
     "Loading": ("Canvas/Logo", (-0.375, 0.0), "not-background"),
 }
 
