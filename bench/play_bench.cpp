@@ -4,6 +4,7 @@
 
 #include "RatioReporter.h"
 #include "../tests/play/PlayScene.h"
+#include "platform/audio/VirtualAudioDevice.h"
 
 using namespace cf;
 using namespace cf::game;
@@ -17,7 +18,11 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame);
 
 void BM_GameSceneTenCubesFalling(benchmark::State& state) {
-    test::PlayScene s(1);
+    // Music plays as in the game (a song that has no device ends at once,
+    // and the playlist would move on every frame).
+    test::PlayScene s(1, CUBEFILL_SOURCE_CONTENT, [](Engine& e) {
+        e.provide<AudioDevice>(std::make_shared<VirtualAudioDevice>(CUBEFILL_SOURCE_CONTENT));
+    });
     gameManager& gm = s.gm();
     // Nothing ends the run, and the field holds ten cubes from here on.
     s.limit().setActive(false);
