@@ -110,9 +110,10 @@ def main():
         return max(med(command, "menu", 1), med(command, "game", 1))
 
     print(f"{opts.seconds:g} s under Xvfb, medians of {opts.repeat}:")
-    print(f"{'command':48} {'menu CPU s':>11} {'game CPU s':>11} {'peak RSS MB':>12}")
+    print(f"{'command':48} {'menu CPU s':>11} {'game CPU s':>11} {'menu RSS MB':>12} {'game RSS MB':>12}")
     for command in opts.commands:
-        print(f"{command[-48:]:48} {med(command, 'menu', 0):11.2f} {med(command, 'game', 0):11.2f} {rss(command):12.1f}")
+        print(f"{command[-48:]:48} {med(command, 'menu', 0):11.2f} {med(command, 'game', 0):11.2f}"
+              f" {med(command, 'menu', 1):12.1f} {med(command, 'game', 1):12.1f}")
     base = opts.commands[0]
     for command in opts.commands[1:]:
         parts = []

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/sdl/QuadPlacement.h"
 
@@ -136,6 +137,8 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
         bake.surface = std::move(out);
     }
     bake.lastUsed = frame_;
+    bake.bytes = size_t(placed.dst.w) * size_t(placed.dst.h) * 4;
+    bytes_ += bake.bytes;
     const Bake& kept = baked_.emplace(std::move(key), std::move(bake)).first->second;
     placed.surface = kept.surface.get();
     placed.texture = kept.texture.get();
@@ -144,7 +147,24 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
 
 void BakedSprites::endFrame() {
     ++frame_;
-    std::erase_if(baked_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    auto drop = [this](const Bake& b) {
+        bytes_ -= b.bytes;
+        return true;
+    };
+    std::erase_if(baked_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames && drop(kv.second); });
+    if (bytes_ <= kKeepBytes) return;
+    // A panel that grows or slides in bakes a large new copy every frame:
+    // past the budget, the copies used longest ago go first.
+    std::vector<std::pair<long, const std::string*>> byAge;
+    byAge.reserve(baked_.size());
+    for (const auto& [key, bake] : baked_) byAge.push_back({bake.lastUsed, &key});
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, key] : byAge) {
+        if (bytes_ <= kKeepBytes) break;
+        auto it = baked_.find(*key);
+        drop(it->second);
+        baked_.erase(it);
+    }
 }
 
 }  // namespace cf

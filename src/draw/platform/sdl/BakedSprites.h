@@ -37,18 +37,23 @@ public:
     void endFrame();
 
     static constexpr long kKeepFrames = 120;
+    // At most this much of baked pixels is kept from one frame to the next.
+    static constexpr size_t kKeepBytes = size_t(16) << 20;
     size_t size() const { return baked_.size(); }
+    size_t bytes() const { return bytes_; }
 
 private:
     struct Bake {
         SurfacePtr surface;
         TexturePtr texture;
         long lastUsed = 0;
+        size_t bytes = 0;
     };
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Bake> baked_;
     long frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace cf

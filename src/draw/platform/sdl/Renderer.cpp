@@ -240,7 +240,7 @@ void Renderer::drawImage(Engine& e, const Image& img, const QuadPlacement& at, f
         report(e, error);
         // A sprite that cannot be read shows as the plain rectangle, so the
         // layout stays readable.
-        if (entry.texture) sprite = &entry;
+        if (entry.usable()) sprite = &entry;
     }
     float x = 0, y = 0, w = at.width(), h = at.height();
     if (sprite && img.preserveAspect && sprite->width > 0 && sprite->height > 0) {
@@ -260,7 +260,10 @@ void Renderer::drawImage(Engine& e, const Image& img, const QuadPlacement& at, f
         copyBaked(img.sprite.path, *sprite, src, at, x, y, w * fill, h, img.drawColor(), alpha);
         return;
     }
-    copy(sprite->texture.get(), &src, at, x, y, w * fill, h, img.drawColor(), alpha);
+    std::string error;
+    SDL_Texture* texture = textures_.texture(img.sprite.path, error);
+    report(e, error);
+    copy(texture, &src, at, x, y, w * fill, h, img.drawColor(), alpha);
 }
 
 void Renderer::copyBaked(const std::string& name, const TextureCache::Entry& sprite, const SDL_Rect& src,
@@ -301,7 +304,7 @@ void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement&
     SDL_Texture* texture = nullptr;
     if (!img.texture.empty()) {
         std::string error;
-        texture = textures_.get(img.texture.path, error).texture.get();
+        texture = textures_.texture(img.texture.path, error);
         report(e, error);
     }
     copy(texture, nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);

@@ -28,17 +28,35 @@ const TextureCache::Entry& TextureCache::get(const std::string& contentPath, std
         error = "cannot read the image " + file + ": " + IMG_GetError();
         return e;
     }
-    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!e.texture) {
+    if (keepPixels_) {
+        e.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!e.pixels) {
+            error = "cannot convert the image " + file + ": " + SDL_GetError();
+            return e;
+        }
+    } else if (!makeTexture(e, surface.get())) {
         error = "cannot make a texture of " + file + ": " + SDL_GetError();
         return e;
     }
-    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
     e.width = surface->w;
     e.height = surface->h;
-    if (keepPixels_) e.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     return e;
+}
+
+bool TextureCache::makeTexture(Entry& e, SDL_Surface* from) {
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, from));
+    if (!e.texture) return false;
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+    return true;
+}
+
+SDL_Texture* TextureCache::texture(const std::string& contentPath, std::string& error) {
+    get(contentPath, error);
+    Entry& e = entries_[contentPath];
+    if (!e.texture && e.pixels && !makeTexture(e, e.pixels.get()))
+        error = "cannot make a texture of " + contentPath + ": " + SDL_GetError();
+    return e.texture.get();
 }
 
 }  // namespace cf

@@ -13,23 +13,30 @@ namespace cf {
 // once and not read again every frame.
 class TextureCache {
 public:
-    // With `keepPixels`, each entry also keeps its decoded pixels (for
-    // baking scaled copies on a software target).
+    // With `keepPixels`, each entry keeps its decoded pixels (for baking
+    // scaled copies on a software target) and makes a texture of them only
+    // when one is asked for: a second copy of every picture is memory a
+    // software target does not need.
     explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false)
         : renderer_(renderer), keepPixels_(keepPixels) {}
     void setContentDir(std::string dir);
 
     struct Entry {
-        TexturePtr texture;  // null when the file could not be used
+        TexturePtr texture;  // without kept pixels; null when the file could not be used
         SurfacePtr pixels;   // ARGB8888, when pixels are kept
         int width = 0, height = 0;
+        bool usable() const { return texture || pixels; }
     };
-    // The texture of a path under the content folder. On the first failure
+    // The picture of a path under the content folder. On the first failure
     // for a path `error` says why; afterwards it stays empty.
     const Entry& get(const std::string& contentPath, std::string& error);
+    // Its texture, made from the kept pixels when there are some.
+    SDL_Texture* texture(const std::string& contentPath, std::string& error);
     size_t size() const { return entries_.size(); }
 
 private:
+    bool makeTexture(Entry& e, SDL_Surface* from);
+
     SDL_Renderer* renderer_;
     bool keepPixels_;
     std::string contentDir_;
