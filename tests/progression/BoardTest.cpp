@@ -2,6 +2,7 @@
 // detail card with its stars.
 #include <gtest/gtest.h>
 
+#include "../play/ChangedContent.h"
 #include "../shell/MenuScene.h"
 #include "progression/achi_table.h"
 #include "progression/achievmentPrefab.h"
@@ -137,4 +138,39 @@ TEST(Board, WithEveryMissionDoneOnlyCompletedRowsShow) {
         EXPECT_EQ(label(r, "Done"), "COMPLETED");
     }
     EXPECT_EQ(list[0]->find("Icon/Image")->getComponent<Image>()->sprite.path, "images/icon_play.png");
+}
+
+TEST(Board, TheMenuRefusesTooFewStarsOrRowColours) {
+    struct Case {
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        const char* says;
+    } cases[] = {
+        {"scenes/Menu.json",
+         [](nlohmann::json& doc) {
+             // The detail card's star list, two of three.
+             std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& j) {
+                 if (j.is_object() && j.value("type", "") == "achi_table") j["star"].erase(2);
+                 if (j.is_object() || j.is_array())
+                     for (auto& v : j) walk(v);
+             };
+             walk(doc);
+         },
+         "has 2 stars; the missions need 3"},
+        {"templates/AchievmentBox.json",
+         [](nlohmann::json& doc) {
+             for (auto& c : doc["object"]["components"])
+                 if (c["type"] == "achievmentPrefab") c["color"].erase(6);
+         },
+         "has 6 colours; the missions have up to 7 levels"},
+    };
+    for (const Case& c : cases) {
+        ChangedContent changed(c.file, c.change);
+        MenuScene s(tutorialDone, changed.dir.path().string());
+        s.frames(1);
+        EXPECT_TRUE(s.engine.quitRequested()) << c.file;
+        EXPECT_EQ(s.engine.exitStatus(), 2);
+        ASSERT_FALSE(s.engine.logLines().empty());
+        EXPECT_NE(s.engine.logLines().back().find(c.says), std::string::npos) << s.engine.logLines().back();
+    }
 }

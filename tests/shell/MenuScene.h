@@ -27,13 +27,14 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // `beforeBoot` may fill the store first (a finished tutorial, progress).
-    explicit MenuScene(const std::function<void(Engine&)>& beforeBoot = {}) {
+    explicit MenuScene(const std::function<void(Engine&)>& beforeBoot = {},
+                       const std::string& content = CUBEFILL_SOURCE_CONTENT) {
         engine.deterministicLoads = true;
         engine.seed(1);
         // Songs play (silently) on the virtual clock, as in a headless launch.
         engine.provide<AudioDevice>(
-            std::make_shared<VirtualAudioDevice>(std::string(CUBEFILL_SOURCE_CONTENT), [](const std::string&) {}));
-        engine.setScenes(ContentScenes::open(CUBEFILL_SOURCE_CONTENT, makeRegistry()));
+            std::make_shared<VirtualAudioDevice>(content, [](const std::string&) {}));
+        engine.setScenes(ContentScenes::open(content, makeRegistry()));
         if (beforeBoot) beforeBoot(engine);
         engine.setFrameHook(this);
         engine.loadSceneNow("Loading");

@@ -15,6 +15,7 @@ class Label;
 
 namespace cf::game {
 
+class achi_table;
 class gameManager;
 class levelNotifics;
 
@@ -80,6 +81,10 @@ class achievmentsManager : public Component {
 
     void setPrefab();
     void ShowDetailedBoard(int id);
+    // What keeps the board from showing every mission level: a detail card
+    // with fewer stars than the highest difficulty, or rows with fewer
+    // colours than the most levels of a mission. Empty when it is fine.
+    std::string boardProblem(const achi_table* card);
 
 private:
     // What the store held for one mission when this copy last read or wrote

@@ -1,5 +1,6 @@
 // The missions board of the menu: one row per mission, unfinished ones
 // first, and the detail card of the mission whose row is clicked.
+#include <algorithm>
 #include <vector>
 
 #include "language/Languages.h"
@@ -50,6 +51,31 @@ void achievmentsManager::setPrefab() {
             info->setInfoCompleted(inLanguage(allAchievments[i].nome, language), allAchievments[i].logo);
     }
     levelStuff(true);
+}
+
+std::string achievmentsManager::boardProblem(const achi_table* card) {
+    size_t mostLevels = 0;
+    int hardest = 0;
+    for (const achievments& a : allAchievments) {
+        mostLevels = std::max(mostLevels, a.valoreRichiesto.size());
+        for (size_t l = 0; l < a.valoreRichiesto.size() && l < a.difficoltà.size(); ++l)
+            hardest = std::max(hardest, a.difficoltà[l]);
+    }
+    if (card && card->star.size() < size_t(hardest))
+        return "the detail card " + card->gameObject().path() + " has " + std::to_string(card->star.size()) +
+               " stars; the missions need " + std::to_string(hardest);
+    if (!prefab_achievmentBox) return "prefab_achievmentBox: the board needs a row template";
+    // The row's colours are the template's own: a copy tells them, and goes
+    // at the end of this frame, before anything is drawn.
+    GameObject* probe = engine().instantiate(prefab_achievmentBox, nullptr);
+    auto* row = probe->getComponent<achievmentPrefab>();
+    const size_t colours = row ? row->color.size() : 0;
+    engine().destroy(probe);
+    if (!row) return "prefab_achievmentBox: the row template needs an achievmentPrefab";
+    if (colours < mostLevels)
+        return "the row template's achievmentPrefab has " + std::to_string(colours) +
+               " colours; the missions have up to " + std::to_string(mostLevels) + " levels";
+    return {};
 }
 
 void achievmentsManager::ShowDetailedBoard(int id) {

@@ -119,6 +119,11 @@ void MenuScript::start() {
         engine().fail("MenuScript on " + gameObject().path() + ": " + problem);
         return;
     }
+    const achi_table* card = achievmentInfo ? achievmentInfo->getComponent<achi_table>() : nullptr;
+    if (std::string problem = achiManager->boardProblem(card); !problem.empty()) {
+        engine().fail("the missions board: " + problem);
+        return;
+    }
     EnableUI(Info_defaultOptions.get(), true);
     EnableUI(iosTester.get(), false);
     if (Tx_version && language >= 0 && language < 2) Tx_version->text = Version[size_t(language)];
