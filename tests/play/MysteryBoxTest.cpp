@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpawnGate,
 // --- a box on the field
 
 TEST(MysteryBox, ClearedItScoresOnePointNeverAPerfectAndOpensItsEffectPanel) {
-    PlayScene s(2);
+    // A boxes mission that one box does not complete, so its progress shows.
+    PlayScene s(2, CUBEFILL_SOURCE_CONTENT, [](Engine& e) {
+        e.findWithTag("achievment")->getComponent<achievmentsManager>()->allAchievments[5].valoreRichiesto[0] = 5;
+    });
     gameManager& gm = s.gm();
     s.frames(1);
     GameObject* box = nullptr;
@@ -129,10 +132,14 @@ TEST(MysteryBox, ClearedItScoresOnePointNeverAPerfectAndOpensItsEffectPanel) {
     }
     ASSERT_TRUE(gm.isEffecting);
     CubeManager& c = *box->getComponent<CubeManager>();
+    const achievments& boxes = gm.managerAchievment->allAchievments[5];
+    ASSERT_GT(boxes.valoreRichiesto.at(size_t(boxes.lvl)), boxes.valoreAttuale + 1);
+    const int missionBefore = boxes.valoreAttuale;
     // Its cells all wear the template's one colour; still a plain clear.
     PlayScene::fillAll(c, Color(gm.color[0]));
     EXPECT_EQ(gm.points, 1);
     EXPECT_EQ(gm.nPerfetti, 0);
+    EXPECT_EQ(boxes.valoreAttuale, missionBefore + 1);
     ASSERT_EQ(panels(s).size(), 1u);
     EXPECT_GE(kindShown(s), 0);
     // The panel only shows: none of it stands in the pointer's way.

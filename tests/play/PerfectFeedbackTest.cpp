@@ -43,9 +43,13 @@ TEST(Perfect, ShowsPlusFiveCountsForTheRatingMovesTheBackgroundAndPlaysTheArrows
     PlayScene s;
     gameManager& gm = s.gm();
     s.frames(1);
+    const achievments& perfects = gm.managerAchievment->allAchievments[3];
+    ASSERT_GT(perfects.valoreRichiesto.at(size_t(perfects.lvl)), perfects.valoreAttuale + 1);
+    const int missionBefore = perfects.valoreAttuale;
     clearAsPerfect(s);
     EXPECT_EQ(gm.points, 5);
     EXPECT_EQ(gm.nPerfetti, 1);
+    EXPECT_EQ(perfects.valoreAttuale, missionBefore + 1);
     EXPECT_EQ(floatingLabels(s), std::vector<std::string>{"+5"});
     EXPECT_EQ(gm.sfondi->state[0], 1);
     EXPECT_EQ(background(s).getInteger("cmb"), 1);
