@@ -60,6 +60,8 @@ const OptionCase kBadOptions[] = {
     {"ContentFolderMissing", {"--content", "/no/such/folder"}, "cubefill: --content /no/such/folder: no such folder\n"},
     {"AdsSwitchNotHttp", {"--ads-switch-url", "file:///etc/passwd"},
      "cubefill: --ads-switch-url wants an http:// or https:// address; found \"file:///etc/passwd\"\n"},
+    {"LeaderboardOfflineTakesNoValue", {"--leaderboard-offline=maybe"},
+     "cubefill: Could not convert: --leaderboard-offline = maybe (see --help)\n"},
     {"AdsSwitchEmpty", {"--ads-switch-url", ""}, "cubefill: --ads-switch-url wants an http:// or https:// address; found \"\"\n"},
 };
 
@@ -86,6 +88,8 @@ TEST(LaunchOptions, TheEdgesOfEachRangeAreGood) {
     EXPECT_EQ(p.options.height, 64);
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.adsSwitchUrl, std::nullopt);
+    EXPECT_FALSE(p.options.leaderboardOffline);
+    EXPECT_TRUE(parse({"--leaderboard-offline"}).options.leaderboardOffline);
     EXPECT_EQ(parse({"--ads-switch-url", "https://cubefill.net/ads.txt"}).options.adsSwitchUrl,
               std::optional<std::string>("https://cubefill.net/ads.txt"));
     EXPECT_EQ(p.options.clock, std::nullopt);
