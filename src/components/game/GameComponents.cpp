@@ -7,6 +7,7 @@
 #include "play/CubeManager.h"
 #include "play/Game_colorTransitions.h"
 #include "play/animation_perfect.h"
+#include "play/colorSymbol.h"
 #include "play/gameManager.h"
 #include "play/lineManager.h"
 #include "play/pauseSystem.h"
@@ -45,6 +46,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<Game_colorTransitions>();
     r.add<animation_perfect>();
     r.add<power_manager>();
+    r.add<colorSymbol>();
     // Missions, points and level, and the cards that tell of them.
     r.add<Notify>();
     r.add<achiCompleted>();

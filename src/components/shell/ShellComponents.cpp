@@ -10,6 +10,7 @@
 #include "shell/fpsCounter.h"
 #include "shell/menuStats.h"
 #include "shell/settingState.h"
+#include "shell/symbolsSwitch.h"
 #include "shell/start.h"
 
 namespace cf::game {
@@ -25,6 +26,7 @@ void registerShellComponents(ComponentRegistry& r) {
     r.add<fpsTarget>();
     r.add<menuStats>();
     r.add<settingState>();
+    r.add<symbolsSwitch>();
     r.add<SafeArea>();
     r.add<curvedText>();
     r.add<UIGradient>();
