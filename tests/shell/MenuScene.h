@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/KeyTaps.h"
 #include "app/Wiring.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -66,19 +67,14 @@ public:
     void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
     // Each key goes down in the next frame and up in the one after.
     void key(const std::string& name) {
-        down_.push_back(name);
+        taps_.tap(name);
         frames(1);
     }
 
-    void afterInput(Engine& e) override {
-        for (auto& k : up_) e.input().keyUp(k);
-        up_ = std::move(down_);
-        down_.clear();
-        for (auto& k : up_) e.input().keyDown(k);
-    }
+    void afterInput(Engine& e) override { taps_.feed(e); }
 
 private:
-    std::vector<std::string> down_, up_;
+    KeyTaps taps_;
 };
 
 // A store in which the tutorial run was finished once.

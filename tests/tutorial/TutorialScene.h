@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/KeyTaps.h"
 #include "../play/PlayScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -55,7 +56,7 @@ public:
 
     // Each key goes down in the next frame and up in the one after.
     void key(const std::string& name) {
-        down_.push_back(name);
+        taps_.tap(name);
         frames(1);
     }
     void keys(const std::vector<std::string>& names) {
@@ -74,15 +75,10 @@ public:
         seconds(0.6);
     }
 
-    void afterInput(Engine& e) override {
-        for (auto& k : up_) e.input().keyUp(k);
-        up_ = std::move(down_);
-        down_.clear();
-        for (auto& k : up_) e.input().keyDown(k);
-    }
+    void afterInput(Engine& e) override { taps_.feed(e); }
 
 private:
-    std::vector<std::string> down_, up_;
+    KeyTaps taps_;
 };
 
 }  // namespace cf::test
