@@ -90,6 +90,32 @@ TEST(TextTranslator, ShowsItsPairInTheHolderLanguageAndInitialisesWhenAskedFirst
     EXPECT_EQ(translator->language, 0);
 }
 
+TEST(TextTranslator, NamesKeysAsThePlayersLayoutPrintsThem) {
+    Engine e;
+    makeHolder(e);
+    GameObject* o = e.createObject("Hint");
+    auto* label = o->addComponent<Label>();
+    auto t = std::make_unique<textTranslator>();
+    t->stringTesto = {"keys {key:q}{key:w}, {key:escape} {key:nope}", "tasti {key:q}{key:w}"};
+    t->playOnAwake = false;
+    auto* translator = static_cast<textTranslator*>(o->attach(std::move(t), true));
+    // Without a keyboard (headless) the positions' own names show.
+    translator->refreshLanguage();
+    EXPECT_EQ(label->text, "keys QW, ESCAPE {key:nope}");
+    // An AZERTY keyboard prints a and z on the keys named q and w.
+    e.input().setKeyLabels([](const std::string& key) -> std::string {
+        if (key == "q") return "a";
+        if (key == "w") return "z";
+        return "é";
+    });
+    translator->refreshLanguage();
+    EXPECT_EQ(label->text, "keys AZ, É {key:nope}");
+    // The content check names the key it does not know.
+    EXPECT_EQ(translator->validate(), "stringTesto names a key the game does not know: {key:nope}");
+    translator->stringTesto[0] = "keys {key:q}";
+    EXPECT_EQ(translator->validate(), "");
+}
+
 namespace {
 
 class Chooser : public testing::Test {

@@ -1,5 +1,6 @@
 #include "language/textTranslator.h"
 
+#include "language/KeyLabels.h"
 #include "language/Languages.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -23,6 +24,9 @@ void textTranslator::methods(Methods& m) {
 std::string textTranslator::validate() const {
     if (stringTesto[0].empty() || stringTesto[1].empty())
         return "stringTesto needs the English and the Italian text";
+    for (const std::string& text : stringTesto)
+        if (std::string key = unknownKeyLabel(text); !key.empty())
+            return "stringTesto names a key the game does not know: {key:" + key + "}";
     return {};
 }
 
@@ -44,7 +48,8 @@ void textTranslator::refreshLanguage() {
     // language it last showed.
     if (GameObject* holder = languageSelector.get())
         if (auto* languages = holder->getComponent<Languages>()) language = languages->currentLanguage;
-    if (Label* label = txTesto.get()) label->text = inLanguage(stringTesto, language);
+    if (Label* label = txTesto.get())
+        label->text = withKeyLabels(inLanguage(stringTesto, language), engine().input());
 }
 
 }  // namespace cf::game
