@@ -4,6 +4,7 @@
 
 #include "MenuScene.h"
 #include "audio/SoundManager.h"
+#include "platform/services/RecordingApplication.h"
 #include "services/Rate_Manager.h"
 #include "shell/fadeManager.h"
 
@@ -180,4 +181,21 @@ TEST(Menu, TheMainViewShowsTheRecordAndTheLevelInItalian) {
     EXPECT_EQ(s.text("Canvas/Main/Stats/LevelCaption"), "LIVELLO");
     EXPECT_EQ(s.text("Canvas/Main/Play/Label"), "GIOCA");
     EXPECT_EQ(s.text("Canvas/Main/Version"), "Versione 0.1.0");
+}
+
+TEST(Menu, TheInfoLinksGoToTheBrowserAndTheCalendarOpensFromTheStreak) {
+    MenuScene s(tutorialDone);
+    auto* app = dynamic_cast<RecordingApplication*>(&s.engine.app());
+    ASSERT_NE(app, nullptr);
+    s.seconds(1.2);
+    s.click("Canvas/Main/Info");
+    s.seconds(0.5);
+    s.click("Canvas/Sections/Info/Card/Options/Website");
+    s.click("Canvas/Sections/Info/Card/Options/Privacy");
+    EXPECT_EQ(app->openedURLs(), (std::vector<std::string>{"https://cubefill.net/", "https://cubefill.net/privacy"}));
+    s.key("escape");
+    s.seconds(0.5);
+    s.click("Canvas/Main/DayStreak");
+    s.frames(1);
+    EXPECT_TRUE(s.shown("timeManager/Panel"));
 }
