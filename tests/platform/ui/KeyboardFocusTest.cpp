@@ -120,6 +120,22 @@ TEST_F(FocusScreen, TabAndShiftTabStepThroughTheTakingButtonsInReadingOrder) {
     EXPECT_EQ(pressed->by, (Names{"Right", "Right", "Right"}));
 }
 
+TEST_F(FocusScreen, ShiftTabSentInOneBurstStillStepsBack) {
+    tabThrough(2);
+    ASSERT_EQ(focused(), "Left");
+    // Shift down, Tab down and up, Shift up, all before the frame reads them.
+    frame([](Input& in) {
+        in.keyDown("left shift");
+        in.keyDown("tab");
+        in.keyUp("tab");
+        in.keyUp("left shift");
+    });
+    EXPECT_EQ(focused(), "Top");
+    frame();
+    keys({"tab"});  // the shift is gone by now: forward again
+    EXPECT_EQ(focused(), "Left");
+}
+
 TEST_F(FocusScreen, ArrowsMoveToTheNearestButtonThatWay) {
     keys({"down"});  // nothing focused: the first in reading order
     EXPECT_EQ(focused(), "Top");

@@ -182,7 +182,11 @@ void KeyboardFocus::navigate(Engine& engine, GameObject* scope) {
     if (buttons.empty()) return;
     auto at = std::find(buttons.begin(), buttons.end(), current);
     if (tab) {
-        const bool back = in.getKey("left shift") || in.getKey("right shift");
+        // A shift that went down this frame counts even when it is already up
+        // again: a chord sent in one burst (a remote desktop, a key-sending tool)
+        // lands whole within one frame.
+        auto shift = [&in](const char* k) { return in.getKey(k) || in.getKeyDown(k); };
+        const bool back = shift("left shift") || shift("right shift");
         const long n = long(buttons.size());
         long i = at == buttons.end() ? (back ? n - 1 : 0) : ((at - buttons.begin()) + (back ? n - 1 : 1)) % n;
         focused_ = ObjectRef(buttons[size_t(i)]);
