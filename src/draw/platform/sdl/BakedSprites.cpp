@@ -145,14 +145,15 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
     return placed;
 }
 
-void BakedSprites::endFrame() {
+void BakedSprites::endFrame(size_t screenPixels) {
+    const size_t keepBytes = kKeepScreens * screenPixels * 4;
     ++frame_;
     auto drop = [this](const Bake& b) {
         bytes_ -= b.bytes;
         return true;
     };
     std::erase_if(baked_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames && drop(kv.second); });
-    if (bytes_ <= kKeepBytes) return;
+    if (bytes_ <= keepBytes) return;
     // A panel that grows or slides in bakes a large new copy every frame:
     // past the budget, the copies used longest ago go first.
     std::vector<std::pair<long, const std::string*>> byAge;
@@ -160,7 +161,7 @@ void BakedSprites::endFrame() {
     for (const auto& [key, bake] : baked_) byAge.push_back({bake.lastUsed, &key});
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [used, key] : byAge) {
-        if (bytes_ <= kKeepBytes) break;
+        if (bytes_ <= keepBytes) break;
         auto it = baked_.find(*key);
         drop(it->second);
         baked_.erase(it);

@@ -34,11 +34,15 @@ public:
     // alpha is left to the copy).
     Placed get(const std::string& name, SDL_Surface* pixels, const SDL_Rect& src, const QuadPlacement& at, float x,
                float y, float w, float h, int screenHeight, Color32 tint);
-    void endFrame();
+    // Ends a frame on a screen of `screenPixels`: bakes unused for a while go,
+    // and the oldest ones past the budget.
+    void endFrame(size_t screenPixels);
 
     static constexpr long kKeepFrames = 120;
-    // At most this much of baked pixels is kept from one frame to the next.
-    static constexpr size_t kKeepBytes = size_t(16) << 20;
+    // At most this many screenfuls of baked pixels are kept from one frame to
+    // the next: room for a screen's sprites laid over each other, which a
+    // grown window makes larger too.
+    static constexpr size_t kKeepScreens = 3;
     size_t size() const { return baked_.size(); }
     size_t bytes() const { return bytes_; }
 

@@ -190,7 +190,7 @@ void Renderer::draw(Engine& e) {
     }
     if (auto ring = e.keyboardFocus().ring()) drawFocusRing(*ring);
     text_.endFrame();
-    baked_.endFrame();
+    baked_.endFrame(size_t(std::max(0, e.screen().width)) * size_t(std::max(0, screenHeight_)));
 }
 
 void Renderer::drawFocusRing(const Quad& around) {
@@ -345,12 +345,14 @@ void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at,
             blit(t->surface.get(), dst, channel(tint.a * alpha));
             return;
         }
-        SDL_SetTextureColorMod(t->texture.get(), channel(tint.r), channel(tint.g), channel(tint.b));
-        SDL_SetTextureAlphaMod(t->texture.get(), channel(tint.a * alpha));
-        SDL_RenderCopy(target_, t->texture.get(), nullptr, &dst);
+        SDL_Texture* texture = text_.texture(*t);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, channel(tint.a * alpha));
+        SDL_RenderCopy(target_, texture, nullptr, &dst);
         return;
     }
-    copy(t->texture.get(), nullptr, at, x, y, w, h, tint, alpha);
+    if (SDL_Texture* texture = text_.texture(*t)) copy(texture, nullptr, at, x, y, w, h, tint, alpha);
 }
 
 void Renderer::drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha) {

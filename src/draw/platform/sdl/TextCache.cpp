@@ -51,7 +51,7 @@ const TextCache::Text* TextCache::get(const TextKey& key, std::string& error) {
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture ? &it->second : nullptr;
+        return it->second.drawable() ? &it->second : nullptr;
     }
     TTF_Font* f = font(key.bold, key.pixelSize, error);
     if (!f) return nullptr;
@@ -64,14 +64,10 @@ const TextCache::Text* TextCache::get(const TextKey& key, std::string& error) {
     Text t;
     t.lastUsed = frame_;
     if (surface) {
-        t.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         t.width = surface->w;
         t.height = surface->h;
-        if (t.texture) {
-            SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t.texture.get(), SDL_ScaleModeLinear);
-        }
-        if (keepSurfaces_) {
+        if (!keepSurfaces_) makeTexture(t, surface.get());
+        else {
             // Text is mostly clear pixels, which a run-length coded blit skips.
             SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
             SDL_SetSurfaceRLE(surface.get(), 1);
@@ -81,7 +77,19 @@ const TextCache::Text* TextCache::get(const TextKey& key, std::string& error) {
     // A text that cannot be rasterised (an invalid UTF-8 string, say) is
     // cached as empty, so it is not tried again every frame.
     auto [pos, _] = texts_.emplace(key, std::move(t));
-    return pos->second.texture ? &pos->second : nullptr;
+    return pos->second.drawable() ? &pos->second : nullptr;
+}
+
+void TextCache::makeTexture(const Text& t, SDL_Surface* from) {
+    t.texture.reset(SDL_CreateTextureFromSurface(renderer_, from));
+    if (!t.texture) return;
+    SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.texture.get(), SDL_ScaleModeLinear);
+}
+
+SDL_Texture* TextCache::texture(const Text& t) {
+    if (!t.texture && t.surface) makeTexture(t, t.surface.get());
+    return t.texture.get();
 }
 
 void TextCache::endFrame() {

@@ -46,14 +46,19 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     struct Text {
-        TexturePtr texture;
+        // With kept surfaces the texture is made only when a text is drawn
+        // scaled or turned: most text is blitted and needs no second copy.
+        mutable TexturePtr texture;
         SurfacePtr surface;         // only when surfaces are kept
         int width = 0, height = 0;  // pixels
         long lastUsed = 0;
+        bool drawable() const { return texture || surface; }
     };
-    // The texture for a text, rasterised now if it is not cached. Null for an
-    // empty text, or when the font cannot be opened (`error` says why, once).
+    // A text, rasterised now if it is not cached. Null for an empty text, or
+    // when the font cannot be opened (`error` says why, once).
     const Text* get(const TextKey& key, std::string& error);
+    // Its texture, made from the kept surface the first time one is needed.
+    SDL_Texture* texture(const Text& t);
     // Ends a frame: texts not drawn during the last kKeepFrames frames go.
     void endFrame();
 
@@ -63,6 +68,7 @@ public:
 
 private:
     TTF_Font* font(bool bold, int pixelSize, std::string& error);
+    void makeTexture(const Text& t, SDL_Surface* from);
 
     SDL_Renderer* renderer_;
     bool keepSurfaces_;

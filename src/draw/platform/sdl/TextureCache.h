@@ -24,6 +24,7 @@ public:
     struct Entry {
         TexturePtr texture;  // without kept pixels; null when the file could not be used
         SurfacePtr pixels;   // ARGB8888, when pixels are kept
+        SurfacePtr decoded;  // owns the pixels of `pixels` when they were converted where they lay
         int width = 0, height = 0;
         bool usable() const { return texture || pixels; }
     };
@@ -36,6 +37,7 @@ public:
 
 private:
     bool makeTexture(Entry& e, SDL_Surface* from);
+    static bool keepPixels(Entry& e, SurfacePtr decoded);
 
     SDL_Renderer* renderer_;
     bool keepPixels_;
