@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Report{"a reward of 0 in English", kBoxMission, {1, 2}, {0, 0}, "", 0, 0, kEnglish, 1,
                1, 0, false, 0, {"mystery hunter 0, +0points"}, true},
         Report{"a reward of 0 in Italian", kBoxMission, {1, 2}, {0, 0}, "", 0, 0, kItalian, 1,
-               1, 0, false, 0, {"cacciatore di misteri 0, +0punti"}, true}));
+               1, 0, false, 0, {"caccia ai misteri 0, +0punti"}, true}));
 
 TEST(MissionCard, TitleInUpperCaseAndDescriptionInLowerCaseInBothLanguages) {
     for (int language : {kEnglish, kItalian}) {
@@ -143,7 +143,7 @@ TEST(MissionCard, TitleInUpperCaseAndDescriptionInLowerCaseInBothLanguages) {
         ASSERT_NE(card, nullptr);
         const Notify& n = *card->getComponent<Notify>();
         EXPECT_EQ(n.title, language == kEnglish ? "ACHIEVMENT UNLOCKED" : "MISSIONE COMPLETATA");
-        EXPECT_EQ(n.description, language == kEnglish ? "mystery hunter 0, +100points" : "cacciatore di misteri 0, +100punti");
+        EXPECT_EQ(n.description, language == kEnglish ? "mystery hunter 0, +100points" : "caccia ai misteri 0, +100punti");
         EXPECT_EQ(n.icon->sprite.path, "images/icon_gift.png");
     }
 }
