@@ -178,6 +178,10 @@ TEST_F(FocusScreen, APressIsTakenOnlyWhereAClickWouldBe) {
     ASSERT_EQ(focused(), "Cancel");
     keys({"return"});
     EXPECT_TRUE(pressed->by.empty());
+    // Its ring fades in with the panel rather than standing out on it.
+    EXPECT_EQ(engine.keyboardFocus().ringAlpha(), 0.f);
+    panel->transform.alpha = 0.4f;
+    EXPECT_FLOAT_EQ(engine.keyboardFocus().ringAlpha(), 0.4f);
     panel->transform.alpha = 1;
     panel->find("Cancel")->getComponent<Button>()->interactable = false;
     keys({"return"});

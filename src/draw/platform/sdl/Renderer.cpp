@@ -147,7 +147,10 @@ uint64_t Renderer::pictureFingerprint(Engine& e) const {
         for (const auto& [name, picture] : pictures->all()) f.add(picture.serial);
     const auto ring = e.keyboardFocus().ring();
     f.add(ring.has_value());
-    if (ring) f.addWords(*ring);
+    if (ring) {
+        f.addWords(*ring);
+        f.add(uint64_t(channel(e.keyboardFocus().ringAlpha())));
+    }
     return f.value();
 }
 
@@ -188,18 +191,20 @@ void Renderer::draw(Engine& e) {
             else if (auto* bar = dynamic_cast<const ProgressBar*>(g)) drawProgressBar(*bar, *at, alpha);
         }
     }
-    if (auto ring = e.keyboardFocus().ring()) drawFocusRing(*ring);
+    if (auto ring = e.keyboardFocus().ring()) drawFocusRing(*ring, e.keyboardFocus().ringAlpha());
     text_.endFrame();
     baked_.endFrame(size_t(std::max(0, e.screen().width)) * size_t(std::max(0, screenHeight_)));
 }
 
-void Renderer::drawFocusRing(const Quad& around) {
+void Renderer::drawFocusRing(const Quad& around, float alpha) {
     // A light band inside a dark one, so that it shows on any colour.
+    const Uint8 a = channel(alpha);
+    if (a == 0) return;
     const Vec2 lo = around.min(), hi = around.max();
     const float x0 = lo.x, x1 = hi.x, top = float(screenHeight_) - hi.y, bottom = float(screenHeight_) - lo.y;
     auto frame = [&](float out, float width, Color32 c) {
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        SDL_SetRenderDrawBlendMode(target_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, Uint8(c.a * a / 255));
         const float l = x0 - out, r = x1 + out, t = top - out, b = bottom + out;
         const SDL_FRect bars[] = {{l, t, r - l, width}, {l, b - width, r - l, width},
                                   {l, t, width, b - t}, {r - width, t, width, b - t}};

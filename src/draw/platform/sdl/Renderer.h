@@ -93,7 +93,7 @@ private:
     void drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha);
     void drawLabel(Engine& e, const Label& label, const QuadPlacement& at, float alpha);
     void drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha);
-    void drawFocusRing(const Quad& around);
+    void drawFocusRing(const Quad& around, float alpha);
     void fill(Color32 c);
     // A picture (or, with a null texture, a plain fill) over the box
     // [x, x+w] x [y, y+h] of the rectangle, showing `src` of the texture.

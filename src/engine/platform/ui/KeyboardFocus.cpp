@@ -101,6 +101,11 @@ std::optional<Quad> KeyboardFocus::ring() const {
     return focused_->screenQuad();
 }
 
+float KeyboardFocus::ringAlpha() const {
+    const GameObject* button = focused_.get();
+    return button ? std::clamp(button->effectiveAlpha(), 0.f, 1.f) : 0.f;
+}
+
 void KeyboardFocus::focus(GameObject* button) {
     focused_ = ObjectRef(button);
     shown_ = true;

@@ -27,6 +27,9 @@ public:
     bool ringShown() const { return shown_ && focused(); }
     // The focused button's outline on screen while the ring shows.
     std::optional<Quad> ring() const;
+    // How strongly the ring shows: its button's own alpha, so a ring on a
+    // panel that fades in fades in with it.
+    float ringAlpha() const;
     // Moves the focus (the scope's rules still apply on the next step).
     void focus(GameObject* button);
 
