@@ -1,10 +1,9 @@
 #include "platform/sdl/FfmpegVideoDevice.h"
 
+#include "platform/sdl/FfmpegLibrary.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
 
 #include <condition_variable>
@@ -21,9 +20,15 @@ namespace {
 // little enough to keep the memory small.
 constexpr size_t kAhead = 3;
 
+// Only once a decoder has found the libraries loaded.
+const FfmpegLibrary& ff() {
+    std::string unused;
+    return *ffmpegLibrary(unused);
+}
+
 std::string avError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff().av_strerror(code, text, sizeof text);
     return text;
 }
 }  // namespace
@@ -106,35 +111,40 @@ private:
     }
 
     void run() {
+        std::string why;
+        if (!ffmpegLibrary(why)) {
+            fail("cannot be played (" + why + ")");
+            return;
+        }
         AVFormatContext* format = nullptr;
-        if (int r = avformat_open_input(&format, file_.c_str(), nullptr, nullptr); r < 0) {
+        if (int r = ff().avformat_open_input(&format, file_.c_str(), nullptr, nullptr); r < 0) {
             fail("cannot be opened (" + avError(r) + ")");
             return;
         }
         decode(format);
-        avformat_close_input(&format);
+        ff().avformat_close_input(&format);
     }
 
     void decode(AVFormatContext* format) {
-        if (int r = avformat_find_stream_info(format, nullptr); r < 0) return fail("cannot be read (" + avError(r) + ")");
+        if (int r = ff().avformat_find_stream_info(format, nullptr); r < 0) return fail("cannot be read (" + avError(r) + ")");
         const AVCodec* codec = nullptr;
-        const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        const int stream = ff().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
         if (stream < 0 || !codec) return fail("has no video stream that can be decoded");
-        AVCodecContext* ctx = avcodec_alloc_context3(codec);
-        AVFrame* frame = av_frame_alloc();
-        AVPacket* packet = av_packet_alloc();
+        AVCodecContext* ctx = ff().avcodec_alloc_context3(codec);
+        AVFrame* frame = ff().av_frame_alloc();
+        AVPacket* packet = ff().av_packet_alloc();
         SwsContext* sws = nullptr;
         if (!ctx || !frame || !packet) fail("out of memory");
-        else if (int r = avcodec_parameters_to_context(ctx, format->streams[stream]->codecpar); r < 0)
+        else if (int r = ff().avcodec_parameters_to_context(ctx, format->streams[stream]->codecpar); r < 0)
             fail("has a video stream that cannot be set up (" + avError(r) + ")");
-        else if (int r2 = avcodec_open2(ctx, codec, nullptr); r2 < 0)
+        else if (int r2 = ff().avcodec_open2(ctx, codec, nullptr); r2 < 0)
             fail("cannot be decoded (" + avError(r2) + ")");
         else
             loop(format, stream, ctx, frame, packet, sws);
-        sws_freeContext(sws);
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&ctx);
+        ff().sws_freeContext(sws);
+        ff().av_packet_free(&packet);
+        ff().av_frame_free(&frame);
+        ff().avcodec_free_context(&ctx);
     }
 
     void loop(AVFormatContext* format, int stream, AVCodecContext* ctx, AVFrame* frame, AVPacket* packet,
@@ -151,27 +161,27 @@ private:
                     restart_ = false;
                     lock.unlock();
                     // Back to the start; the decoder forgets what it held.
-                    av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD);
-                    avcodec_flush_buffers(ctx);
+                    ff().av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD);
+                    ff().avcodec_flush_buffers(ctx);
                     draining = false;
                     frames = 0;
                 }
             }
             if (!draining) {
-                int r = av_read_frame(format, packet);
+                int r = ff().av_read_frame(format, packet);
                 if (r == AVERROR_EOF) {
                     draining = true;
-                    avcodec_send_packet(ctx, nullptr);
+                    ff().avcodec_send_packet(ctx, nullptr);
                 } else if (r < 0) {
                     return fail("stopped reading (" + avError(r) + ")");
                 } else {
-                    if (packet->stream_index == stream) r = avcodec_send_packet(ctx, packet);
-                    av_packet_unref(packet);
+                    if (packet->stream_index == stream) r = ff().avcodec_send_packet(ctx, packet);
+                    ff().av_packet_unref(packet);
                     if (r < 0 && r != AVERROR(EAGAIN)) return fail("cannot be decoded (" + avError(r) + ")");
                 }
             }
             for (;;) {
-                int r = avcodec_receive_frame(ctx, frame);
+                int r = ff().avcodec_receive_frame(ctx, frame);
                 if (r == AVERROR(EAGAIN)) break;
                 if (r == AVERROR_EOF) {
                     // A clip that never gave a picture is broken, not short.
@@ -186,15 +196,15 @@ private:
                 f.height = frame->height;
                 const int64_t pts = frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame->best_effort_timestamp;
                 f.seconds = double(pts) * av_q2d(base);
-                sws = sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format),
+                sws = ff().sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format),
                                            frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
                                            nullptr, nullptr);
                 if (!sws) return fail("has frames that cannot be converted");
                 f.rgba.resize(size_t(f.width) * size_t(f.height) * 4);
                 uint8_t* planes[1] = {f.rgba.data()};
                 const int strides[1] = {f.width * 4};
-                sws_scale(sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
-                av_frame_unref(frame);
+                ff().sws_scale(sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
+                ff().av_frame_unref(frame);
                 ++frames;
                 if (!push(std::move(f))) return;
             }
