@@ -10,7 +10,10 @@ Each COMMAND is the game's binary with any options ("build/cubefill",
 measured in turns within one run, so their ratios hold on a shared, noisy
 machine; the first one is the baseline of the ratios printed at the end.
 
-The game runs on a fresh data folder. Timing starts two seconds in, once the
+The game runs on a fresh data folder, with the tutorial marked as done for
+the menu, so that "menu idle" is the still main view a returning player sees
+(a first visit opens the tutorial slides with their playing video). Timing
+starts two seconds in, once the
 scene is up; the running game is restarted from its results panel whenever a
 run ends. Needs xvfb-run (tools/setup.sh installs it). Timing figures are
 for people to read, never for a test to judge.
@@ -18,6 +21,7 @@ for people to read, never for a test to judge.
 import argparse
 import os
 import shlex
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -60,8 +64,20 @@ def script_for(case, seconds, work):
     return path
 
 
+def mark_tutorial_done(command, data):
+    # The game makes its settings file; the tutorial's mark goes in after.
+    subprocess.run(shlex.split(command) + ["--headless", "--frames", "2", "--data-dir", data],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    db = sqlite3.connect(os.path.join(data, "settings.sqlite"))
+    with db:
+        db.execute("INSERT OR REPLACE INTO settings(key, int_value, text_value) VALUES('Tutorial', NULL, 'true')")
+    db.close()
+
+
 def measure(command, case, seconds):
     with tempfile.TemporaryDirectory(prefix="cubefill-measure-") as work:
+        if case == "menu":
+            mark_tutorial_done(command, os.path.join(work, "data"))
         args = shlex.split(command) + ["--data-dir", os.path.join(work, "data"),
                                        "--script", script_for(case, seconds, work)]
         if case == "game":
