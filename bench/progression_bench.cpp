@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDir.h"
 #include "app/Wiring.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -18,22 +19,6 @@ namespace {
 
 constexpr int kColourMission = 4;    // written at each report
 constexpr int kPerfectMission = 3;   // written only when a level completes
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cubefill-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Boot {
     Boot() {

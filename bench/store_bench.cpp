@@ -9,25 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDir.h"
 #include "RatioReporter.h"
 
 namespace {
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cubefill-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void SqliteStoreSetInt(benchmark::State& state) {
     BenchDir dir;
