@@ -40,6 +40,7 @@ const std::string kFramesRange = "--frames wants a whole number from 0 to 518400
 const std::string kClockForm =
     "--clock wants a local date and time as YYYY-MM-DDTHH:MM:SS, for example 2027-01-31T23:59:50; found ";
 
+// clang-format off
 const OptionCase kBadOptions[] = {
     {"UnknownOption", {"--frobnicate"}, "cubefill: The following argument was not expected: --frobnicate (see --help)\n"},
     {"MissingValue", {"--frames"}, "cubefill: --frames: 1 required TEXT missing (see --help)\n"},
@@ -64,6 +65,7 @@ const OptionCase kBadOptions[] = {
      "cubefill: Could not convert: --leaderboard-offline = maybe (see --help)\n"},
     {"AdsSwitchEmpty", {"--ads-switch-url", ""}, "cubefill: --ads-switch-url wants an http:// or https:// address; found \"\"\n"},
 };
+// clang-format on
 
 class BadOption : public testing::TestWithParam<OptionCase> {};
 

@@ -41,6 +41,7 @@ TEST_P(DumpedFields, AreAllThere) {
     for (const char* name : GetParam().names) EXPECT_TRUE(fields->contains(name)) << name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PlayField, DumpedFields,
     ::testing::Values(
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         Listed{"Canvas/Selector", "selectorManager", {"GameManager", "target", "speed", "isAnimating"}},
         Listed{"Canvas/Background", "Game_colorTransitions", {"anim", "state"}},
         Listed{"Canvas/PerfectPanel", "animation_perfect", {"GameManager", "holder", "colore"}}));
+// clang-format on
 
 TEST(DumpedFields, ShowTheRunAsItStandsAndNameEachCubeExactly) {
     PlayScene s;

@@ -112,6 +112,7 @@ TEST_P(MissionReport, CompletesAtMostOneLevelAndStoresWhatTheMissionSays) {
     EXPECT_EQ(m.completed, c.completed);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissionReport,
     testing::Values(
@@ -130,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                1, 0, false, 0, {"mystery hunter 0, +0points"}, true},
         Report{"a reward of 0 in Italian", kBoxMission, {1, 2}, {0, 0}, "", 0, 0, kItalian, 1,
                1, 0, false, 0, {"caccia ai misteri 0, +0punti"}, true}));
+// clang-format on
 
 TEST(MissionCard, TitleInUpperCaseAndDescriptionInLowerCaseInBothLanguages) {
     for (int language : {kEnglish, kItalian}) {
@@ -179,6 +181,7 @@ TEST_P(RestoredProgress, ReadsALevelInsideTheMissionAndAPercentageFrom0To99AndWr
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestoredProgress,
+    // clang-format off
     testing::Values(StoredProgress{"a first launch", {}, {}, 0, 0, 0},
                     StoredProgress{"progress 0", 0, 0, 0, 0, 0},
                     StoredProgress{"199 of 200 is 99, not 100", 0, 199, 0, 199, 99},
@@ -187,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredProgress{"a level beyond the mission reads as the last", 7, 5, 2, 5, 50},
                     StoredProgress{"progress beyond the requirement", 1, 7, 1, 7, 99},
                     StoredProgress{"progress below 0", 0, -20, 0, -20, 0}));
+    // clang-format on
 
 TEST(StoredPlayer, BadPointsAndLevelsReadSafelyAndStayUntilTheyChange) {
     struct Case {

@@ -98,6 +98,7 @@ TEST(DailyCheck, AStoredDateTheGameDidNotWriteIsReplacedByTodayAndTheStreakKept)
         const char* what;
         std::function<void(SettingsStore&)> write;
     };
+    // clang-format off
     const Bad cases[] = {
         {"a day that is no number", [](SettingsStore& st) { st.setString("day", "tenth"); st.setString("month", "03"); }},
         {"a day past 32 bits", [](SettingsStore& st) { st.setString("day", "4294967306"); st.setString("month", "03"); }},
@@ -106,6 +107,7 @@ TEST(DailyCheck, AStoredDateTheGameDidNotWriteIsReplacedByTodayAndTheStreakKept)
         {"a day stored as an int", [](SettingsStore& st) { st.setInt("day", 10); st.setString("month", "03"); }},
         {"no month", [](SettingsStore& st) { st.setString("day", "10"); }},
     };
+    // clang-format on
     for (const Bad& b : cases) {
         StreakBoot s(at(11, 3), [&](SettingsStore& st) {
             b.write(st);

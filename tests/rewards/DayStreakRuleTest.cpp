@@ -69,11 +69,13 @@ TEST(DayStreakRule, MonthAndYearEnds) {
 TEST(DayStreakRule, StoredTextsThatNameNoDayAreNoDate) {
     EXPECT_EQ(calendarFromStored("03", "12"), std::optional<Calendar>({3, 12}));
     EXPECT_EQ(calendarFromStored("29", "02"), std::optional<Calendar>({29, 2}));
+    // clang-format off
     for (auto [day, month] : std::initializer_list<std::pair<const char*, const char*>>{
              {"", ""}, {"", "03"}, {"03", ""}, {"x3", "03"}, {"3 ", "03"}, {" 3", "03"}, {"+3", "03"},
              {"3.0", "03"}, {"4294967299", "03"}, {"03", "99999999999"}, {"0", "03"}, {"-1", "03"},
              {"03", "0"}, {"03", "13"}, {"30", "02"}, {"31", "04"}, {"32", "01"}})
         EXPECT_EQ(calendarFromStored(day, month), std::nullopt) << '"' << day << "\" \"" << month << '"';
+    // clang-format on
     EXPECT_EQ(twoDigits(3), "03");
     EXPECT_EQ(twoDigits(12), "12");
 }

@@ -6,6 +6,7 @@ namespace cf {
 
 namespace {
 // Positions are USB keyboard usages (page 7): a = 4 ... z = 29, 1 = 30 ...
+// clang-format off
 constexpr KeyName kKeys[] = {
     {"a", 4},  {"b", 5},  {"c", 6},  {"d", 7},  {"e", 8},  {"f", 9},  {"g", 10}, {"h", 11}, {"i", 12},
     {"j", 13}, {"k", 14}, {"l", 15}, {"m", 16}, {"n", 17}, {"o", 18}, {"p", 19}, {"q", 20}, {"r", 21},
@@ -28,6 +29,7 @@ constexpr KeyName kKeys[] = {
     // A phone's back key (consumer usage "AC Back") is the game's escape.
     {"escape", 270},
 };
+// clang-format on
 }  // namespace
 
 std::span<const KeyName> keyTable() { return kKeys; }

@@ -86,6 +86,7 @@ TEST(Script, KeyClickTapAndMouseLandInTheirFramesAndTheDumpShowsThem) {
     const std::string dumpFile = (dir.path() / "state.json").string();
     const std::string never = (dir.path() / "never.json").string();
     ScriptedLaunch launch;
+    // clang-format off
     ScriptRunner script(parseScript("# a key, two clicks, a tap, the mouse\n"
                                     "at 0.05 key q\n"
                                     "at 0.10 click Play\n"
@@ -98,6 +99,7 @@ TEST(Script, KeyClickTapAndMouseLandInTheirFramesAndTheDumpShowsThem) {
                                     "at 0.40 quit   # ends the run\n"
                                     "at 9 dump " + never + "\n",
                                     "t.script"));
+    // clang-format on
     launch.run(script);
 
     EXPECT_EQ(launch.engine.time().frameCount, 24);  // quit at 0.40 s
@@ -176,10 +178,12 @@ TEST(Script, MissingTargetIsLoggedAndTheScriptGoesOn) {
 TEST(Script, ClickAndTapNameAnObjectByItsInstanceNumber) {
     ScriptedLaunch launch;
     const std::string play = "#" + std::to_string(launch.engine.findByPath("Canvas/Panel/Play")->instanceId());
+    // clang-format off
     ScriptRunner script(parseScript("at 0.1 click " + play + "   # the Play button\n"
                                     "at 0.2 tap " + play + "\n"
                                     "at 0.3 quit\n",
                                     "t.script"));
+    // clang-format on
     launch.run(script);
     EXPECT_EQ(launch.engine.exitStatus(), 0);
     EXPECT_EQ(launch.count(), 2 + 3 + 3);

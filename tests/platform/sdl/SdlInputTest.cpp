@@ -12,6 +12,7 @@ TEST(KeyNames, KeysAreNamedByPositionAsTheGameAsksForThem) {
         SDL_Scancode key;
         const char* name;
     };
+    // clang-format off
     const Case cases[] = {
         {SDL_SCANCODE_Q, "q"},          {SDL_SCANCODE_W, "w"},           {SDL_SCANCODE_C, "c"},
         {SDL_SCANCODE_P, "p"},          {SDL_SCANCODE_1, "1"},           {SDL_SCANCODE_5, "5"},
@@ -22,6 +23,7 @@ TEST(KeyNames, KeysAreNamedByPositionAsTheGameAsksForThem) {
         {SDL_SCANCODE_PAGEDOWN, "page down"}, {SDL_SCANCODE_KP_1, "[1]"}, {SDL_SCANCODE_KP_PLUS, "[+]"},
         {SDL_SCANCODE_KP_ENTER, "enter"}, {SDL_SCANCODE_AC_BACK, "escape"}, {SDL_SCANCODE_SEMICOLON, ";"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(keyName(c.key), c.name) << "scancode " << c.key;
     EXPECT_EQ(keyName(SDL_SCANCODE_AUDIOPLAY), "");
     // Every name in the table comes back from its own position.

@@ -6,12 +6,14 @@ namespace cf {
 namespace {
 
 TEST(SystemLanguage, NamesTheLanguageOfALocale) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"it_IT.UTF-8", "Italian"}, {"it_CH", "Italian"},      {"it", "Italian"},        {"IT_it", "Italian"},
         {"en_US", "English"},       {"en_GB.UTF-8", "English"}, {"en", "English"},       {"de_DE@euro", "German"},
         {"fr_CA.ISO-8859-1", "French"}, {"pt_BR.utf8", "Portuguese"}, {"C", "Unknown"}, {"C.UTF-8", "Unknown"},
         {"POSIX", "Unknown"},       {"", "Unknown"},            {"xx_YY", "Unknown"},   {"ita_IT", "Unknown"},
     };
+    // clang-format on
     for (const auto& [locale, expected] : cases) EXPECT_EQ(languageFromLocale(locale), expected) << locale;
 }
 

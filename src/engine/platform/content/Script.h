@@ -18,6 +18,7 @@ namespace cf {
 //   focus lost | focus gained | window minimise | window restore   as the window reports them
 //   dump FILE | screenshot FILE | quit
 struct ScriptLine {
+    // clang-format off
     enum class Kind {
         Key, KeyDown, KeyUp,
         MouseDown, MouseMove, MouseUp,
@@ -26,6 +27,7 @@ struct ScriptLine {
         FocusLost, FocusGained, WindowMinimise, WindowRestore,
         Dump, Screenshot, Quit,
     };
+    // clang-format on
     double at = 0;     // seconds of unscaled time since launch
     int line = 0;      // in the file, from 1
     Kind kind = Kind::Quit;
