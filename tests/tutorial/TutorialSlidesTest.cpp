@@ -5,6 +5,7 @@
 
 #include "../platform/store/TempDir.h"
 #include "../play/PlayScene.h"
+#include "language/Languages.h"
 #include "platform/ui/Button.h"
 #include "platform/video/VideoDevice.h"
 #include "platform/video/VideoPlayer.h"
@@ -20,9 +21,13 @@ struct FakeVideo : VideoDevice {
     bool prepared = false, playing = false;
     int opens = 0, prepares = 0, plays = 0, closes = 0;
     double firstPlayAt = -1;
+    std::string opened;  // the last clip asked for
     Engine* engine = nullptr;
 
-    int open(const std::string&) override { return ++opens; }
+    int open(const std::string& clip) override {
+        opened = clip;
+        return ++opens;
+    }
     void close(int) override {
         ++closes;
         prepared = playing = false;
@@ -144,5 +149,23 @@ TEST(TutorialSlides, AClipThatIsMissingOrNoWebmStopsTheLaunchNamingIt) {
         const std::string& line = s.engine.logLines().back();
         EXPECT_NE(line.find(clip), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+}
+
+TEST(TutorialSlides, TheClipAndItsStillAreTheOnesRecordedInThePlayersLanguage) {
+    const struct {
+        int language;
+        const char *clip, *still;
+    } cases[] = {{0, "video/tutorial.webm", "video/tutorial_still.png"},
+                 {1, "video/tutorial_it.webm", "video/tutorial_still_it.png"}};
+    for (const auto& c : cases) {
+        Slides s;
+        s.engine.findWithTag("language")->getComponent<game::Languages>()->setLanguage(c.language);
+        s.open();
+        s.frames(1);
+        GameObject* video = s.engine.findByPath("Canvas/TutorialSlides/Frame/Video");
+        EXPECT_EQ(video->getComponent<VideoPlayer>()->clip.path, c.clip);
+        EXPECT_EQ(video->getComponent<RawImage>()->texture.path, c.still);
+        EXPECT_EQ(s.video->opened, c.clip);
     }
 }

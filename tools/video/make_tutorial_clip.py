@@ -8,7 +8,8 @@ not playing (and in headless runs).
     tools/video/make_tutorial_clip.py [BUILD_DIR]
 
 Needs the game built (tools/setup.sh) and ffmpeg, which it installs when it
-is missing. Writes content/video/tutorial.webm and content/video/tutorial_still.png.
+is missing. Writes, for each language, content/video/tutorial<suffix>.webm and
+content/video/tutorial_still<suffix>.png: no suffix for English, _it for Italian.
 """
 import os
 import shutil
@@ -23,6 +24,9 @@ START, END = 0.7, 12.2  # seconds of the run that the clip shows
 SIZE = (540, 960)       # the run's screen
 OUT_SIZE = (270, 480)   # the clip's
 STILL_AT = 8.5          # the frame kept as the still: the swipe in phase 2
+# The clip shows the game's own texts, so it is recorded once per language:
+# (file suffix, the locale the first launch reads its language from).
+LANGUAGES = [("", "C"), ("_it", "it_IT.UTF-8")]
 
 # The pad cells' centres in layout units (the screen is 579 high, origin
 # bottom left) on a 540x960 screen.
@@ -78,6 +82,31 @@ def ensure_ffmpeg():
                    env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
 
 
+def record(game, out_dir, suffix, locale):
+    with tempfile.TemporaryDirectory() as tmp:
+        frames = os.path.join(tmp, "frames")
+        os.makedirs(frames)
+        text, n = script(frames)
+        path = os.path.join(tmp, "clip.script")
+        with open(path, "w") as f:
+            f.write(text)
+        # The language from the locale, the same seed: the clip comes out
+        # the same each time.
+        env = dict(os.environ, LC_ALL=locale, LANG=locale)
+        subprocess.run([game, "--headless", "--seed", "1", "--size", f"{SIZE[0]}x{SIZE[1]}", "--content",
+                        os.path.join(ROOT, "content"), "--scene", "Tutorial", "--script", path], check=True, env=env)
+        scale = f"scale={OUT_SIZE[0]}:{OUT_SIZE[1]}:flags=lanczos"
+        webm = os.path.join(out_dir, f"tutorial{suffix}.webm")
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-framerate", str(FPS), "-i",
+                        os.path.join(frames, "f%04d.png"), "-vf", scale + ",format=yuv420p", "-an",
+                        "-c:v", "libvpx-vp9", "-b:v", "0", "-crf", "38", "-row-mt", "1", "-deadline", "good",
+                        "-g", str(FPS * 4), webm], check=True)
+        still = os.path.join(frames, f"f{int((STILL_AT - START) * FPS):04d}.png")
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", still, "-vf", scale,
+                        os.path.join(out_dir, f"tutorial_still{suffix}.png")], check=True)
+    print(f"{webm}: {n} frames at {FPS} fps, {os.path.getsize(webm)} bytes")
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
     game = os.path.join(build, "cubefill")
@@ -86,27 +115,8 @@ def main():
     ensure_ffmpeg()
     out_dir = os.path.join(ROOT, "content", "video")
     os.makedirs(out_dir, exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        frames = os.path.join(tmp, "frames")
-        os.makedirs(frames)
-        text, n = script(frames)
-        path = os.path.join(tmp, "clip.script")
-        with open(path, "w") as f:
-            f.write(text)
-        # English texts, the same seed: the clip comes out the same each time.
-        env = dict(os.environ, LC_ALL="C", LANG="C")
-        subprocess.run([game, "--headless", "--seed", "1", "--size", f"{SIZE[0]}x{SIZE[1]}", "--content",
-                        os.path.join(ROOT, "content"), "--scene", "Tutorial", "--script", path], check=True, env=env)
-        scale = f"scale={OUT_SIZE[0]}:{OUT_SIZE[1]}:flags=lanczos"
-        webm = os.path.join(out_dir, "tutorial.webm")
-        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-framerate", str(FPS), "-i",
-                        os.path.join(frames, "f%04d.png"), "-vf", scale + ",format=yuv420p", "-an",
-                        "-c:v", "libvpx-vp9", "-b:v", "0", "-crf", "38", "-row-mt", "1", "-deadline", "good",
-                        "-g", str(FPS * 4), webm], check=True)
-        still = os.path.join(frames, f"f{int((STILL_AT - START) * FPS):04d}.png")
-        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", still, "-vf", scale,
-                        os.path.join(out_dir, "tutorial_still.png")], check=True)
-    print(f"{webm}: {n} frames at {FPS} fps, {os.path.getsize(webm)} bytes")
+    for suffix, locale in LANGUAGES:
+        record(game, out_dir, suffix, locale)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "language/Languages.h"
 #include "language/language_scene.h"
+#include "language/clipTranslator.h"
 #include "language/textTranslator.h"
 #include "play/CubeManager.h"
 #include "play/Game_colorTransitions.h"
@@ -74,6 +75,7 @@ void registerGameComponents(ComponentRegistry& r) {
     // Language: the chooser and the translated labels.
     r.add<language_scene>();
     r.add<textTranslator>();
+    r.add<clipTranslator>();
     // The boot path, scene changes and the small visual components.
     registerShellComponents(r);
 }

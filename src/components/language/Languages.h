@@ -34,9 +34,10 @@ private:
     LanguagesShared* shared_ = nullptr;
 };
 
-// The text of a translated pair in a language; any index but Italian reads
-// the English text.
-inline const std::string& inLanguage(const std::array<std::string, 2>& pair, int language) {
+// The one of a translated pair (a text, a clip) in a language; any index
+// but Italian reads the English one.
+template <class T>
+const T& inLanguage(const std::array<T, 2>& pair, int language) {
     return pair[language == kItalian ? 1 : 0];
 }
 
