@@ -186,30 +186,39 @@ TEST(CalendarPanel, WorksByKeyboardAloneFromGetToClose) {
     EXPECT_FALSE(s.panelOpen());
 }
 
-TEST(CalendarPanel, OpensByItselfOverTheGameSceneAndTakesTheFocus) {
+TEST(CalendarPanel, OpensByItselfOverTheGameSceneTakesTheFocusAndPausesTheRun) {
     StreakBoot s(at(10, 3, 23, 59, 45), StoredStreak{"10", "03", 1});
     s.loadGame();
     s.frames(1);
     s.engine().findWithTag("limit")->setActive(false);  // the run goes on
+    gameManager& gm = *s.engine().findWithTag("manager")->getComponent<gameManager>();
     EXPECT_FALSE(s.panelOpen());
     s.clock->set(at(11, 3, 0, 0, 1));
     s.seconds(30);
     ASSERT_TRUE(s.panelOpen());
     EXPECT_EQ(s.engine().sceneName(), "Game");
+    // The run waits paused beneath, so no cube falls while the calendar shows.
+    EXPECT_TRUE(gm.isPause);
+    EXPECT_EQ(s.engine().time().timeScale, 0.f);
     EXPECT_EQ(s.engine().keyboardFocus().frontScope(s.engine()), s.tm().panel.get());
     EXPECT_EQ(s.focused(), kCard + "Calendar/Get");
-    // It keeps the keys from the run beneath: the pause key does nothing,
-    // Escape closes the calendar and pauses nothing either.
-    gameManager& gm = *s.engine().findWithTag("manager")->getComponent<gameManager>();
+    // It keeps the keys from the run beneath: the pause key resumes nothing;
+    // Escape closes the calendar, and the pause panel is there to resume.
     s.seconds(0.5);
     s.keys({"p"});
     s.frames(1);
-    EXPECT_FALSE(gm.isPause);
+    EXPECT_TRUE(gm.isPause);
+    EXPECT_TRUE(s.panelOpen());
     s.keys({"escape"});
     s.frames(1);
     EXPECT_FALSE(s.panelOpen());
-    EXPECT_TRUE(gm.isPlaying);
+    EXPECT_TRUE(gm.isPause);
+    EXPECT_TRUE(gm.pausePanel->activeInHierarchy());
+    s.seconds(1);
+    s.keys({"p"});
+    s.seconds(2);
     EXPECT_FALSE(gm.isPause);
+    EXPECT_EQ(s.engine().time().timeScale, 1.f);
     // The run's streak button opens it again.
     gm.day0();
     EXPECT_TRUE(s.panelOpen());

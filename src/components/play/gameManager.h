@@ -192,10 +192,11 @@ class gameManager : public FillPad {
     void bt_leaderBoard();
     void pause();
     void exitPause();
-    // Leaving the window (focus lost or minimised) pauses a running run.
+    // Leaving the window (focus lost or minimised) pauses a running run, and
+    // so does the calendar opening over it.
     void onApplicationFocus(bool hasFocus) override;
     void onApplicationPause(bool minimised) override;
-    void pauseWhileAway();
+    void pauseIfRunning();
 
 protected:
     bool& swipingFlag() override;

@@ -151,16 +151,16 @@ void gameManager::pause() {
 }
 
 void gameManager::onApplicationFocus(bool hasFocus) {
-    if (!hasFocus) pauseWhileAway();
+    if (!hasFocus) pauseIfRunning();
 }
 
 void gameManager::onApplicationPause(bool minimised) {
-    if (minimised) pauseWhileAway();
+    if (minimised) pauseIfRunning();
 }
 
-void gameManager::pauseWhileAway() {
-    // A run left alone in the background would be lost: it waits paused for
-    // the player to come back and resume it.
+void gameManager::pauseIfRunning() {
+    // A run left alone in the background, or behind a panel, would be lost:
+    // it waits paused for the player to come back and resume it.
     if (isPlaying && !isDead && !isPause) pause();
 }
 

@@ -2,8 +2,10 @@
 // wrong sounds, the colour mission, the pause, and a finished run taking no
 // more input.
 #include "audio/SoundManager.h"
+#include "platform/GameObject.h"
 #include "play/gameManager.h"
 #include "progression/achievmentsManager.h"
+#include "rewards/timeManager.h"
 
 namespace cf::game {
 
@@ -12,6 +14,9 @@ constexpr int kColourMission = 4;
 }  // namespace
 
 void gameManager::update() {
+    // The calendar opens by itself when a new day begins, over whatever
+    // shows; the cubes must not go on falling behind it.
+    if (TimeManager && TimeManager->panel && TimeManager->panel->activeInHierarchy()) pauseIfRunning();
     if (isPause) return;
     // A finished run takes no more input: its result stays as it ended.
     if (isDead) return;

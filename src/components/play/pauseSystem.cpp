@@ -65,7 +65,7 @@ void pauseSystem::AFTER_ANIMATION_RESUME_OR_RESTART() {
     GameManager->exitPause();
     // Closed while the player was away: the run must not go on unseen.
     const Input& in = engine().input();
-    if (!in.windowFocused() || in.windowMinimised()) GameManager->pauseWhileAway();
+    if (!in.windowFocused() || in.windowMinimised()) GameManager->pauseIfRunning();
 }
 
 void pauseSystem::AFTER_ANIMATION_EXIT() {
