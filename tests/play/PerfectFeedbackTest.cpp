@@ -12,22 +12,6 @@ using namespace cf::test;
 
 namespace {
 
-// Clears the target as a perfect: all nine cells in one colour.
-void clearAsPerfect(PlayScene& s) {
-    CubeManager& c = *s.gm().currentCubeManager;
-    const Color one(s.gm().color[size_t(c.cube_colorStatment)]);
-    for (auto& cell : c.Cubes) cell->getComponent<Image>()->color = one;
-    PlayScene::fillAll(c, one);
-}
-
-// Waits for the next cube and makes it the target.
-void nextTarget(PlayScene& s) {
-    ASSERT_TRUE(s.until([&] {
-        CubeManager* t = s.gm().currentCubeManager.get();
-        return t && !t->isAnimating;
-    }, 5));
-}
-
 std::vector<std::string> floatingLabels(PlayScene& s) {
     std::vector<std::string> texts;
     for (GameObject* o : s.gm().mainCanvas->children())
@@ -46,7 +30,7 @@ TEST(Perfect, ShowsPlusFiveCountsForTheRatingMovesTheBackgroundAndPlaysTheArrows
     const achievments& perfects = gm.managerAchievment->allAchievments[3];
     ASSERT_GT(perfects.valoreRichiesto.at(size_t(perfects.lvl)), perfects.valoreAttuale + 1);
     const int missionBefore = perfects.valoreAttuale;
-    clearAsPerfect(s);
+    s.clearAsPerfect();
     EXPECT_EQ(gm.points, 5);
     EXPECT_EQ(gm.nPerfetti, 1);
     EXPECT_EQ(perfects.valoreAttuale, missionBefore + 1);
@@ -82,8 +66,8 @@ TEST(Perfect, NinePerfectsStepTheBackgroundThroughItsEightCombinationsAndRoundAg
     s.frames(1);
     std::vector<int> cmb;
     for (int i = 0; i < 9; ++i) {
-        nextTarget(s);
-        clearAsPerfect(s);
+        ASSERT_TRUE(s.untilNextTarget());
+        s.clearAsPerfect();
         cmb.push_back(background(s).getInteger("cmb"));
     }
     EXPECT_EQ(cmb, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 1}));
@@ -115,7 +99,7 @@ TEST(Perfect, WhilePointsAreDoubledAddsTenAndShowsPlusTen) {
     gm.forcedPerfect = true;
     s.frames(1);
     gm.startSequence(gm.mystery_points(10));
-    clearAsPerfect(s);
+    s.clearAsPerfect();
     EXPECT_EQ(gm.points, 10);
     EXPECT_EQ(floatingLabels(s), std::vector<std::string>{"+10"});
 }
@@ -126,8 +110,8 @@ TEST(Perfect, ThreePerfectsOfThreeOneColourCubesRateOneHundredWithThreeStars) {
     gm.forcedPerfect = true;
     s.frames(1);
     for (int i = 0; i < 3; ++i) {
-        nextTarget(s);
-        clearAsPerfect(s);
+        ASSERT_TRUE(s.untilNextTarget());
+        s.clearAsPerfect();
     }
     gm.lose();
     EXPECT_EQ(gm.skills, 100);
@@ -143,7 +127,7 @@ TEST(Perfect, OnARandomlyColouredCubeCountsTooSoTheRatingCanPassOneHundred) {
     gm.nPerfetti = 1;
     CubeManager& c = *gm.currentCubeManager;
     c.isPerfect = false;  // born in mixed colours, finished in one
-    clearAsPerfect(s);
+    s.clearAsPerfect();
     EXPECT_EQ(gm.nPerfetti, 2);
     gm.lose();
     EXPECT_EQ(gm.skills, 200);

@@ -94,6 +94,21 @@ public:
         CubeManager* t = gm().currentCubeManager.get();
         fillAll(*t, Color(gm().color[1]));
     }
+    // Clears the target as a perfect: all nine cells in one colour.
+    void clearAsPerfect() {
+        CubeManager& c = *gm().currentCubeManager;
+        const Color one(gm().color[size_t(c.cube_colorStatment)]);
+        for (auto& cell : c.Cubes) cell->getComponent<Image>()->color = one;
+        fillAll(c, one);
+    }
+    // Frames until the next cube is the target and stands still; false if
+    // none came within five seconds.
+    bool untilNextTarget() {
+        return until([this] {
+            CubeManager* t = gm().currentCubeManager.get();
+            return t && !t->isAnimating;
+        }, 5);
+    }
 
 private:
     std::filesystem::path content_;

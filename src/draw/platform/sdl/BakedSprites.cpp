@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Fingerprint.h"
 #include "platform/sdl/QuadPlacement.h"
 
 namespace cf {
@@ -107,6 +108,9 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
         }
     }
     if (placed.dst.w <= 0 || placed.dst.h <= 0) return placed;
+    Fingerprint identity;
+    identity.add(std::string_view(key));
+    placed.identity = identity.value();
 
     auto it = baked_.find(key);
     if (it != baked_.end()) {

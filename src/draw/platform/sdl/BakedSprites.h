@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,7 @@ public:
         SDL_Surface* surface = nullptr;  // without a renderer
         SDL_Texture* texture = nullptr;  // with one
         SDL_Rect dst{};                  // where to copy it 1:1
+        uint64_t identity = 0;           // equal for two bakes of the same pixels
     };
     // The part `src` of `pixels` (ARGB8888, named `name`) over the box
     // [x, x+w] x [y, y+h] of the rectangle `at`, multiplied by `tint` (its

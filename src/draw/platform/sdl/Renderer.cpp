@@ -23,6 +23,37 @@ bool isSoftware(SDL_Renderer* r) {
     return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The pixels of pictures named by a path or by what a text is.
+uint64_t nameOf(std::string_view name, uint64_t salt = 0) {
+    Fingerprint f;
+    f.add(name);
+    f.add(salt);
+    return f.value();
+}
+
+uint64_t textOf(const TextKey& k) {
+    Fingerprint f;
+    f.add(std::string_view(k.text));
+    f.add(k.bold);
+    f.add(k.pixelSize);
+    f.add(k.wrapWidth);
+    f.add(int(k.align));
+    f.addWords(k.color);
+    return f.value();
+}
+
+// The one-pixel white picture turned fills are drawn with.
+constexpr uint64_t kWhitePicture = 1;
+// The focus ring's item, which no graphic's key can be by chance.
+constexpr uint64_t kFocusRingItem = 0;
+
+uint64_t itemKey(ObjectId id, size_t component) {
+    Fingerprint f;
+    f.addWords(id);
+    f.add(uint64_t(component));
+    return f.value() | 1;  // never the focus ring's
+}
+
 TextAlign alignOf(const std::string& name) {
     if (name == "left") return TextAlign::Left;
     if (name == "right") return TextAlign::Right;
@@ -51,9 +82,15 @@ Renderer::~Renderer() = default;
 void Renderer::setContentDir(const std::string& dir) { textures_.setContentDir(dir); }
 void Renderer::setRasterScale(float scale) { rasterScale_ = scale > 0 ? scale : 1; }
 
-void Renderer::clear() { fill(kBackground); }
+void Renderer::clear() {
+    fill(kBackground);
+    shownValid_ = false;
+}
 
-void Renderer::clear(Engine& e) { fill(barColour(e)); }
+void Renderer::clear(Engine& e) {
+    fill(barColour(e));
+    shownValid_ = false;
+}
 
 Color32 Renderer::barColour(Engine& e) {
     // What the screen's edges show, as far as plain fills over the whole
@@ -93,7 +130,7 @@ void Renderer::setLiveTexture(const std::string& name, const uint8_t* rgba, int 
         SDL_SetTextureScaleMode(live.texture.get(), SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(live.texture.get(), nullptr, rgba, w * 4);
-    ++liveUpdates_;
+    live.version = ++liveUpdates_;
 }
 
 void Renderer::removeLiveTexture(const std::string& name) {
@@ -133,8 +170,35 @@ const Image* Renderer::plainFillOverScreen(Engine& e, const GameObject& o) {
 }
 
 void Renderer::drawFrame(Engine& e) {
-    if (!coversScreen(e)) clear();
-    draw(e);
+    record(e, shown_);
+    if (!shown_.backdropCoversScreen()) fill(kBackground);
+    replay(shown_, nullptr);
+    shownValid_ = true;
+    endFrame(e);
+}
+
+const DirtyRegion& Renderer::drawChanges(Engine& e) {
+    record(e, next_);
+    changed_.compute(shownValid_ ? &shown_ : nullptr, next_);
+    const bool clears = !next_.backdropCoversScreen();
+    if (changed_.full()) {
+        if (clears) fill(kBackground);
+        replay(next_, nullptr);
+    }
+    for (const SDL_Rect& r : changed_.rects()) {
+        if (clears) {
+            // What the clear of a whole frame gives there.
+            SDL_RenderSetClipRect(target_, &r);
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target_, kBackground.r, kBackground.g, kBackground.b, 255);
+            SDL_RenderFillRect(target_, &r);
+        }
+        replay(next_, &r);
+    }
+    std::swap(shown_, next_);
+    shownValid_ = true;
+    endFrame(e);
+    return changed_;
 }
 
 uint64_t Renderer::pictureFingerprint(Engine& e) const {
@@ -174,24 +238,87 @@ void Renderer::syncLivePictures(Engine& e) {
 }
 
 void Renderer::draw(Engine& e) {
+    record(e, shown_);
+    replay(shown_, nullptr);
+    shownValid_ = true;
+    endFrame(e);
+}
+
+void Renderer::record(Engine& e, DisplayList& list) {
     syncLivePictures(e);
     screenHeight_ = e.screen().height;
+    list.clear(e.screen().width, screenHeight_, coversScreen(e));
+    recording_ = &list;
     for (GameObject* o : e.passes().drawn()) {
         float alpha = o->effectiveAlpha();
         if (alpha <= 0) continue;
         std::optional<QuadPlacement> at;
-        for (auto& c : o->components()) {
-            if (!c->enabled || !PassLists::isGraphic(*c)) continue;
-            auto* g = dynamic_cast<const Graphic*>(c.get());
+        const auto& components = o->components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const Component& c = *components[i];
+            if (!c.enabled || !PassLists::isGraphic(c)) continue;
+            auto* g = dynamic_cast<const Graphic*>(&c);
             if (!g) continue;
             if (!at) at.emplace(o->screenQuad(), o->position());
+            list.beginItem(itemKey(o->id(), i));
             if (auto* img = dynamic_cast<const Image*>(g)) drawImage(e, *img, *at, alpha);
             else if (auto* raw = dynamic_cast<const RawImage*>(g)) drawRawImage(e, *raw, *at, alpha);
             else if (auto* label = dynamic_cast<const Label*>(g)) drawLabel(e, *label, *at, alpha);
             else if (auto* bar = dynamic_cast<const ProgressBar*>(g)) drawProgressBar(*bar, *at, alpha);
+            list.endItem();
         }
     }
-    if (auto ring = e.keyboardFocus().ring()) drawFocusRing(*ring, e.keyboardFocus().ringAlpha());
+    if (auto ring = e.keyboardFocus().ring()) {
+        list.beginItem(kFocusRingItem);
+        drawFocusRing(*ring, e.keyboardFocus().ringAlpha());
+        list.endItem();
+    }
+    recording_ = nullptr;
+}
+
+void Renderer::replay(const DisplayList& list, const SDL_Rect* clip) {
+    clip_ = clip;
+    if (clip) SDL_RenderSetClipRect(target_, clip);
+    for (const auto& item : list.items()) {
+        if (clip && !SDL_HasIntersection(&item.bounds, clip)) continue;
+        for (uint32_t i = item.firstOp; i < item.firstOp + item.opCount; ++i) run(list.op(i));
+    }
+    if (clip) {
+        SDL_RenderSetClipRect(target_, nullptr);
+        if (canvas_) SDL_SetClipRect(canvas_, nullptr);
+    }
+    clip_ = nullptr;
+}
+
+void Renderer::run(const DrawOp& op) {
+    const Color32 c = op.colour;
+    switch (op.kind) {
+        case DrawOp::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(target_, op.blend);
+            SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(target_, &op.dst);
+            break;
+        case DrawOp::Kind::Copy:
+            SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(op.texture, c.a);
+            if (op.turned)
+                SDL_RenderCopyExF(target_, op.texture, op.hasSrc ? &op.src : nullptr, &op.dst, op.angle, &op.centre,
+                                  op.flip);
+            else SDL_RenderCopyF(target_, op.texture, op.hasSrc ? &op.src : nullptr, &op.dst);
+            break;
+        case DrawOp::Kind::Blit: {
+            // What the renderer has queued (fills, scaled copies) lands first.
+            SDL_RenderFlush(target_);
+            SDL_SetClipRect(canvas_, clip_);
+            SDL_SetSurfaceAlphaMod(op.surface, c.a);
+            SDL_Rect dst = op.at;
+            SDL_BlitSurface(op.surface, nullptr, canvas_, &dst);  // clips `dst` to the canvas
+            break;
+        }
+    }
+}
+
+void Renderer::endFrame(Engine& e) {
     text_.endFrame();
     baked_.endFrame(size_t(std::max(0, e.screen().width)) * size_t(std::max(0, screenHeight_)));
 }
@@ -203,36 +330,52 @@ void Renderer::drawFocusRing(const Quad& around, float alpha) {
     const Vec2 lo = around.min(), hi = around.max();
     const float x0 = lo.x, x1 = hi.x, top = float(screenHeight_) - hi.y, bottom = float(screenHeight_) - lo.y;
     auto frame = [&](float out, float width, Color32 c) {
-        SDL_SetRenderDrawBlendMode(target_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, Uint8(c.a * a / 255));
+        DrawOp op;
+        op.blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        op.colour = {c.r, c.g, c.b, Uint8(c.a * a / 255)};
         const float l = x0 - out, r = x1 + out, t = top - out, b = bottom + out;
-        const SDL_FRect bars[] = {{l, t, r - l, width}, {l, b - width, r - l, width},
-                                  {l, t, width, b - t}, {r - width, t, width, b - t}};
-        SDL_RenderFillRectsF(target_, bars, 4);
+        for (const SDL_FRect& bar : {SDL_FRect{l, t, r - l, width}, SDL_FRect{l, b - width, r - l, width},
+                                     SDL_FRect{l, t, width, b - t}, SDL_FRect{r - width, t, width, b - t}}) {
+            op.dst = bar;
+            emit(op, 0);
+        }
     };
     frame(6, 6, kFocusRingEdge);
     frame(4, 2, kFocusRing);
 }
 
-void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, const QuadPlacement& at, float x, float y, float w,
-                    float h, Color tint, float alpha) {
+void Renderer::copy(SDL_Texture* texture, uint64_t content, const SDL_Rect* src, const QuadPlacement& at, float x,
+                    float y, float w, float h, Color tint, float alpha) {
     Uint8 a = channel(tint.a * alpha);
     if (a == 0 || w <= 0 || h <= 0) return;
     auto c = at.box(x, y, w, h, screenHeight_);
-    Uint8 r = channel(tint.r), g = channel(tint.g), b = channel(tint.b);
+    DrawOp op;
+    op.colour = {channel(tint.r), channel(tint.g), channel(tint.b), a};
+    op.dst = c.dst;
     if (!texture && !at.turned()) {
         // An opaque fill needs no blending, which is much faster in software.
-        SDL_SetRenderDrawBlendMode(target_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target_, r, g, b, a);
-        SDL_RenderFillRectF(target_, &c.dst);
+        op.blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        emit(op, 0);
         return;
     }
-    if (!texture) texture = white_.get();
+    if (!texture) {
+        texture = white_.get();
+        content = kWhitePicture;
+    }
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
-    if (at.turned()) SDL_RenderCopyExF(target_, texture, src, &c.dst, c.angle, &c.centre, c.flip);
-    else SDL_RenderCopyF(target_, texture, src, &c.dst);
+    op.kind = DrawOp::Kind::Copy;
+    op.texture = texture;
+    if (src) {
+        op.hasSrc = true;
+        op.src = *src;
+    }
+    if (at.turned()) {
+        op.turned = true;
+        op.angle = c.angle;
+        op.centre = c.centre;
+        op.flip = c.flip;
+    }
+    emit(op, content);
 }
 
 void Renderer::drawImage(Engine& e, const Image& img, const QuadPlacement& at, float alpha) {
@@ -256,7 +399,7 @@ void Renderer::drawImage(Engine& e, const Image& img, const QuadPlacement& at, f
         h = float(sprite->height) * k;
     }
     if (!sprite) {
-        copy(nullptr, nullptr, at, x, y, w * fill, h, img.drawColor(), alpha);
+        copy(nullptr, 0, nullptr, at, x, y, w * fill, h, img.drawColor(), alpha);
         return;
     }
     SDL_Rect src{0, 0, sprite->width, sprite->height};
@@ -268,7 +411,7 @@ void Renderer::drawImage(Engine& e, const Image& img, const QuadPlacement& at, f
     std::string error;
     SDL_Texture* texture = textures_.texture(img.sprite.path, error);
     report(e, error);
-    copy(texture, &src, at, x, y, w * fill, h, img.drawColor(), alpha);
+    copy(texture, nameOf(img.sprite.path), &src, at, x, y, w * fill, h, img.drawColor(), alpha);
 }
 
 void Renderer::copyBaked(const std::string& name, const TextureCache::Entry& sprite, const SDL_Rect& src,
@@ -278,21 +421,26 @@ void Renderer::copyBaked(const std::string& name, const TextureCache::Entry& spr
     Color32 t{channel(tint.r), channel(tint.g), channel(tint.b), 255};
     auto baked = baked_.get(name, sprite.pixels.get(), src, at, x, y, w, h, screenHeight_, t);
     if (canvas_) {
-        if (baked.surface) blit(baked.surface, baked.dst, a);
+        if (baked.surface) blit(baked.surface, baked.identity, baked.dst, a);
         return;
     }
     if (!baked.texture) return;
-    SDL_SetTextureAlphaMod(baked.texture, a);
-    SDL_RenderCopy(target_, baked.texture, nullptr, &baked.dst);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Copy;
+    op.texture = baked.texture;
+    op.colour = {255, 255, 255, a};
+    op.dst = {float(baked.dst.x), float(baked.dst.y), float(baked.dst.w), float(baked.dst.h)};
+    emit(op, baked.identity);
 }
 
-void Renderer::blit(SDL_Surface* picture, SDL_Rect dst, Uint8 alpha) {
+void Renderer::blit(SDL_Surface* picture, uint64_t content, SDL_Rect dst, Uint8 alpha) {
     if (alpha == 0) return;
-    // Fills, raw images and stretched text still go through the renderer;
-    // what it has queued must land first.
-    SDL_RenderFlush(target_);
-    SDL_SetSurfaceAlphaMod(picture, alpha);
-    SDL_BlitSurface(picture, nullptr, canvas_, &dst);  // clips `dst` to the canvas
+    DrawOp op;
+    op.kind = DrawOp::Kind::Blit;
+    op.surface = picture;
+    op.colour.a = alpha;
+    op.at = dst;
+    emit(op, content);
 }
 
 void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha) {
@@ -301,7 +449,8 @@ void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement&
         // does), the image's own texture stands in, if it has one.
         auto it = live_.find(img.liveTexture);
         if (it != live_.end()) {
-            copy(it->second.texture.get(), nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);
+            copy(it->second.texture.get(), nameOf(img.liveTexture, it->second.version), nullptr, at, 0, 0, at.width(),
+                 at.height(), img.drawColor(), alpha);
             return;
         }
         if (img.texture.empty()) return;
@@ -312,7 +461,7 @@ void Renderer::drawRawImage(Engine& e, const RawImage& img, const QuadPlacement&
         texture = textures_.texture(img.texture.path, error);
         report(e, error);
     }
-    copy(texture, nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);
+    copy(texture, nameOf(img.texture.path), nullptr, at, 0, 0, at.width(), at.height(), img.drawColor(), alpha);
 }
 
 void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at, float alpha) {
@@ -347,23 +496,27 @@ void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at,
         SDL_FRect f = at.box(x, y, w, h, screenHeight_).dst;
         SDL_Rect dst{int(std::lround(f.x)), int(std::lround(f.y)), t->width, t->height};
         if (canvas_ && t->surface) {
-            blit(t->surface.get(), dst, channel(tint.a * alpha));
+            blit(t->surface.get(), textOf(key), dst, channel(tint.a * alpha));
             return;
         }
         SDL_Texture* texture = text_.texture(*t);
-        if (!texture) return;
-        SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-        SDL_SetTextureAlphaMod(texture, channel(tint.a * alpha));
-        SDL_RenderCopy(target_, texture, nullptr, &dst);
+        const Uint8 a = channel(tint.a * alpha);
+        if (!texture || a == 0) return;
+        DrawOp op;
+        op.kind = DrawOp::Kind::Copy;
+        op.texture = texture;
+        op.colour = {channel(tint.r), channel(tint.g), channel(tint.b), a};
+        op.dst = {float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
+        emit(op, textOf(key));
         return;
     }
-    if (SDL_Texture* texture = text_.texture(*t)) copy(texture, nullptr, at, x, y, w, h, tint, alpha);
+    if (SDL_Texture* texture = text_.texture(*t)) copy(texture, textOf(key), nullptr, at, x, y, w, h, tint, alpha);
 }
 
 void Renderer::drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha) {
-    copy(nullptr, nullptr, at, 0, 0, at.width(), at.height(), bar.drawColor(), alpha);
+    copy(nullptr, 0, nullptr, at, 0, 0, at.width(), at.height(), bar.drawColor(), alpha);
     float v = std::clamp(bar.value, 0.f, 1.f);
-    if (v > 0) copy(nullptr, nullptr, at, 0, 0, at.width() * v, at.height(), bar.fillColor, alpha);
+    if (v > 0) copy(nullptr, 0, nullptr, at, 0, 0, at.width() * v, at.height(), bar.fillColor, alpha);
 }
 
 }  // namespace cf

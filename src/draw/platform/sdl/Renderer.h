@@ -7,6 +7,8 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/BakedSprites.h"
+#include "platform/sdl/DirtyRegion.h"
+#include "platform/sdl/DisplayList.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -61,6 +63,13 @@ public:
     // A whole frame on a target the size of the screen: the clear is left
     // out where the first thing drawn covers the screen opaquely.
     void drawFrame(Engine& engine);
+    // The same frame on a target that keeps its pixels from the last one
+    // drawn here (a software canvas): only where the picture changed is
+    // cleared and drawn again, each part of the frame that reaches there
+    // in order, to the pixels a whole frame gives. Returns where.
+    const DirtyRegion& drawChanges(Engine& engine);
+    // What the last frame drew, in order.
+    const DisplayList& shown() const { return shown_; }
     // True when the first object drawn is a plain opaque fill over the
     // whole screen (the backgrounds of the menu and the game).
     bool coversScreen(Engine& engine);
@@ -87,7 +96,17 @@ private:
     struct Live {
         TexturePtr texture;
         int width = 0, height = 0;
+        uint64_t version = 0;  // grows with each picture put in
     };
+
+    // Makes the list of what a frame draws (loading pictures and texts as
+    // needed), then carries it out, all of it or what reaches `clip`.
+    void record(Engine& e, DisplayList& list);
+    void replay(const DisplayList& list, const SDL_Rect* clip);
+    void run(const DrawOp& op);
+    void emit(const DrawOp& op, uint64_t content) { recording_->add(op, content); }
+    // Ends a frame: caches drop what went unused.
+    void endFrame(Engine& e);
 
     void drawImage(Engine& e, const Image& img, const QuadPlacement& at, float alpha);
     void drawRawImage(Engine& e, const RawImage& img, const QuadPlacement& at, float alpha);
@@ -96,9 +115,10 @@ private:
     void drawFocusRing(const Quad& around, float alpha);
     void fill(Color32 c);
     // A picture (or, with a null texture, a plain fill) over the box
-    // [x, x+w] x [y, y+h] of the rectangle, showing `src` of the texture.
-    void copy(SDL_Texture* texture, const SDL_Rect* src, const QuadPlacement& at, float x, float y, float w,
-              float h, Color tint, float alpha);
+    // [x, x+w] x [y, y+h] of the rectangle, showing `src` of the texture,
+    // whose pixels `content` names.
+    void copy(SDL_Texture* texture, uint64_t content, const SDL_Rect* src, const QuadPlacement& at, float x, float y,
+              float w, float h, Color tint, float alpha);
     // The same for a sprite on a software target, from its baked copy.
     void copyBaked(const std::string& name, const TextureCache::Entry& sprite, const SDL_Rect& src,
                    const QuadPlacement& at, float x, float y, float w, float h, Color tint, float alpha);
@@ -106,7 +126,7 @@ private:
 
     // Software canvas only: blends `picture` 1:1 onto the canvas at `dst`,
     // after whatever the renderer has queued.
-    void blit(SDL_Surface* picture, SDL_Rect dst, Uint8 alpha);
+    void blit(SDL_Surface* picture, uint64_t content, SDL_Rect dst, Uint8 alpha);
 
     SDL_Renderer* target_;
     SDL_Surface* canvas_;
@@ -121,6 +141,11 @@ private:
     float rasterScale_ = 1;
     unsigned long liveUpdates_ = 0;  // grows with every new live picture
     int screenHeight_ = 0;
+    DisplayList* recording_ = nullptr;
+    DisplayList shown_, next_;
+    bool shownValid_ = false;  // the target still holds what `shown_` drew
+    DirtyRegion changed_;
+    const SDL_Rect* clip_ = nullptr;  // while replaying
 };
 
 }  // namespace cf

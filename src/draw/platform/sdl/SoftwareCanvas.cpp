@@ -36,6 +36,16 @@ void SoftwareCanvas::draw(Engine& engine) {
     SDL_RenderFlush(sdlRenderer_.get());
 }
 
+const DirtyRegion& SoftwareCanvas::update(Engine& engine) {
+    if (!ok()) {
+        static const DirtyRegion nothing;
+        return nothing;
+    }
+    const DirtyRegion& changed = renderer_->drawChanges(engine);
+    SDL_RenderFlush(sdlRenderer_.get());
+    return changed;
+}
+
 void SoftwareCanvas::present() {
     if (ok()) SDL_RenderPresent(sdlRenderer_.get());
 }

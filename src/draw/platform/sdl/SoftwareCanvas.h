@@ -23,6 +23,9 @@ public:
 
     // Clears to the background and draws the engine's objects.
     void draw(Engine& engine);
+    // The same picture, drawn again only where it changed since the last
+    // frame drawn here (all of it the first time); returns where.
+    const DirtyRegion& update(Engine& engine);
     // Only the background (what a frame costs with nothing on it).
     void clear();
     // Hands the drawn frame over, as a window's present would.
