@@ -164,3 +164,53 @@ TEST_F(WindowedBackend, OnlyAChangedPictureIsDrawnAndShown) {
         EXPECT_EQ(backend->framesShown() - before, s.shown) << s.what;
     }
 }
+
+// The window shows only the parts of the canvas that changed: after frames
+// of moving things, scaled into windows of other shapes or not, it holds the
+// picture a whole frame shows.
+TEST_F(WindowedBackend, PartsShownOfAChangedPictureMakeTheWholePicture) {
+    struct Shape {
+        int w, h;
+    };
+    for (Shape shape : {Shape{270, 480}, Shape{400, 700}, Shape{700, 900}, Shape{600, 1000}}) {
+        SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+        Engine engine;
+        engine.screen() = {270, 480};
+        std::string error;
+        auto backend =
+            SdlBackend::open(engine, CUBEFILL_SOURCE_CONTENT, "Cubefill", error, shape.w, shape.h, "software");
+        ASSERT_TRUE(backend) << error;
+        engine.setBackend(backend.get());
+        GameObject* box = engine.createObject("Box");
+        box->transform.sizeDelta = {50, 50};
+        box->addComponent<Image>()->color = Color(1, .5f, 0);
+        GameObject* text = engine.createObject("Text");
+        text->transform.sizeDelta = {200, 40};
+        auto* label = text->addComponent<Label>();
+        label->text = "0";
+        engine.frame(1.0 / 60);
+        for (int i = 1; i <= 12; ++i) {
+            box->transform.anchoredPosition = {float(i) * 7.3f - 40, float(i) * 5.1f - 30};
+            label->text = std::to_string(i * 37);
+            engine.frame(1.0 / 60);
+        }
+        SDL_Surface* window = SDL_GetWindowSurface(backend->window());
+        ASSERT_NE(window, nullptr);
+        SurfacePtr inParts(SDL_ConvertSurfaceFormat(window, SDL_PIXELFORMAT_ARGB8888, 0));
+        // A screenshot leaves the window to be shown whole on the next frame.
+        const auto path =
+            std::filesystem::temp_directory_path() / ("cubefill_parts_test_" + std::to_string(::getpid()) + ".png");
+        ASSERT_TRUE(backend->screenshot(engine, path.string(), error)) << error;
+        std::filesystem::remove(path);
+        const long before = backend->framesShown();
+        engine.frame(1.0 / 60);
+        ASSERT_EQ(backend->framesShown(), before + 1);
+        window = SDL_GetWindowSurface(backend->window());
+        SurfacePtr whole(SDL_ConvertSurfaceFormat(window, SDL_PIXELFORMAT_ARGB8888, 0));
+        int differing = 0;
+        for (int y = 0; y < whole->h; ++y)
+            for (int x = 0; x < whole->w; ++x)
+                if (pixelOf(inParts.get(), x, y) != pixelOf(whole.get(), x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}

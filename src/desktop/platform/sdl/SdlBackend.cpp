@@ -2,11 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/content/ImageHeader.h"
 #include "platform/services/Application.h"
 #include "platform/sdl/GlProbe.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/LetterboxCopy.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -154,11 +157,17 @@ void SdlBackend::draw(Engine& engine) {
     const uint64_t picture = renderer().pictureFingerprint(engine);
     if (picture == shownPicture_ && !mustShow_ && !engine.app().drawEveryFrame()) return;
     shownPicture_ = picture;
+    const bool whole = mustShow_;
     mustShow_ = false;
     ++framesShown_;
     if (canvas_) {
-        canvas_->draw(engine);
-        presentCanvas(engine);
+        // The canvas keeps its picture: only what changed is drawn and shown.
+        if (whole) {
+            canvas_->draw(engine);
+            presentCanvas(engine, nullptr);
+        } else {
+            presentCanvas(engine, &canvas_->update(engine));
+        }
         return;
     }
     renderer_->clear(engine);
@@ -166,7 +175,7 @@ void SdlBackend::draw(Engine& engine) {
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
-void SdlBackend::presentCanvas(Engine& engine) {
+void SdlBackend::presentCanvas(Engine& engine, const DirtyRegion* changed) {
     const Screen& s = engine.screen();
     // Fetched each time: a resize makes the window a new surface.
     SDL_Surface* window = SDL_GetWindowSurface(window_.get());
@@ -175,18 +184,26 @@ void SdlBackend::presentCanvas(Engine& engine) {
     const Letterbox box = Letterbox::fit(window->w, window->h, s.width, s.height);
     // The bars in the backdrop's colour, as the renderer's clear gives them.
     const Color32 c = canvas_->renderer().barColour(engine);
-    const Uint32 bars = SDL_MapRGB(window->format, c.r, c.g, c.b);
     const SDL_Rect& a = box.area;
+    const bool sameWindow = window == shownOn_.surface && window->w == shownOn_.width && window->h == shownOn_.height &&
+                            SDL_RectEquals(&a, &shownOn_.area) && c == shownOn_.bars;
+    if (changed && !changed->full() && sameWindow) {
+        if (changed->empty()) return;
+        std::vector<SDL_Rect> shown;
+        shown.reserve(changed->rects().size());
+        for (const SDL_Rect& r : changed->rects()) shown.push_back(copyIntoLetterbox(picture, r, window, box));
+        SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), int(shown.size()));
+        return;
+    }
+    shownOn_ = {window, window->w, window->h, a, c};
+    const Uint32 bars = SDL_MapRGB(window->format, c.r, c.g, c.b);
     const SDL_Rect edges[4] = {{0, 0, window->w, a.y},
                                {0, a.y + a.h, window->w, window->h - a.y - a.h},
                                {0, a.y, a.x, a.h},
                                {a.x + a.w, a.y, window->w - a.x - a.w, a.h}};
     for (const SDL_Rect& r : edges)
         if (r.w > 0 && r.h > 0) SDL_FillRect(window, &r, bars);
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_Rect dst = a;
-    if (box.scaled()) SDL_BlitScaled(picture, nullptr, window, &dst);
-    else SDL_BlitSurface(picture, nullptr, window, &dst);
+    copyIntoLetterbox(picture, {0, 0, picture->w, picture->h}, window, box);
     SDL_UpdateWindowSurface(window_.get());
 }
 

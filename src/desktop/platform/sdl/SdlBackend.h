@@ -57,7 +57,9 @@ private:
     bool openGpu(std::string& error);
     // The canvas on the window's surface; false with `error` set.
     bool openCanvas(const Screen& screen, const std::string& contentDir, std::string& error);
-    void presentCanvas(Engine& engine);
+    // Shows the canvas: only the parts `changed` when the window shows the
+    // frame before it; all of it, bars included, when null.
+    void presentCanvas(Engine& engine, const DirtyRegion* changed);
     // Keeps text sharp when the window has more pixels than the screen.
     void updateRasterScale(const Screen& screen);
     // The window's icon, from the content's picture of it.
@@ -69,6 +71,14 @@ private:
     RendererPtr sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SoftwareCanvas> canvas_;  // instead of the two above
+    // The window surface the canvas was last shown on whole.
+    struct ShownOn {
+        SDL_Surface* surface = nullptr;
+        int width = 0, height = 0;
+        SDL_Rect area{};
+        Color32 bars{};
+    };
+    ShownOn shownOn_;
     uint64_t shownPicture_ = 0;  // the fingerprint of what the window shows
     bool mustShow_ = true;       // the window lost its picture (new, resized, uncovered)
     long framesShown_ = 0;
