@@ -65,11 +65,6 @@ void resample(SDL_Surface* pixels, const SDL_Rect& src, SDL_FPoint tl, SDL_FPoin
     }
 }
 
-void add(std::string& key, long v) {
-    key += std::to_string(v);
-    key += ',';
-}
-
 }  // namespace
 
 BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pixels, const SDL_Rect& src,
@@ -80,17 +75,20 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
     SDL_FPoint bl = at.point(x, y, screenHeight), br = at.point(x + w, y, screenHeight);
     SDL_FPoint tr = at.point(x + w, y + h, screenHeight), tl = at.point(x, y + h, screenHeight);
     const bool turned = at.turned();
-    std::string key = name;
-    key += '|';
-    for (int v : {src.x, src.y, src.w, src.h, int(tint.r), int(tint.g), int(tint.b)}) add(key, v);
+    // Everything that makes the bake's pixels, as one word: the picture, its
+    // part, the tint, the size and, turned, the shape.
+    Fingerprint key;
+    key.add(std::string_view(name));
+    key.addWords(src);
+    key.addWords(tint);
     if (!turned) {
         // Whole pixels, so that the copy is exactly 1:1.
         placed.dst.x = int(std::lround(tl.x));
         placed.dst.y = int(std::lround(tl.y));
         placed.dst.w = int(std::lround(br.x)) - placed.dst.x;
         placed.dst.h = int(std::lround(br.y)) - placed.dst.y;
-        add(key, placed.dst.w);
-        add(key, placed.dst.h);
+        key.add(placed.dst.w);
+        key.add(placed.dst.h);
     } else {
         float minX = std::min({bl.x, br.x, tr.x, tl.x}), maxX = std::max({bl.x, br.x, tr.x, tl.x});
         float minY = std::min({bl.y, br.y, tr.y, tl.y}), maxY = std::max({bl.y, br.y, tr.y, tl.y});
@@ -99,20 +97,18 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
         placed.dst.w = int(std::ceil(maxX)) - placed.dst.x;
         placed.dst.h = int(std::ceil(maxY)) - placed.dst.y;
         // The same shape at the same fraction of a pixel is the same bake.
-        key += 't';
+        key.add(true);
         for (SDL_FPoint* p : {&tl, &tr, &bl}) {
             p->x -= float(placed.dst.x);
             p->y -= float(placed.dst.y);
-            add(key, std::lround(p->x * 8));
-            add(key, std::lround(p->y * 8));
+            key.add(int(std::lround(p->x * 8)));
+            key.add(int(std::lround(p->y * 8)));
         }
     }
     if (placed.dst.w <= 0 || placed.dst.h <= 0) return placed;
-    Fingerprint identity;
-    identity.add(std::string_view(key));
-    placed.identity = identity.value();
+    placed.identity = key.value();
 
-    auto it = baked_.find(key);
+    auto it = baked_.find(placed.identity);
     if (it != baked_.end()) {
         it->second.lastUsed = frame_;
         placed.surface = it->second.surface.get();
@@ -143,7 +139,7 @@ BakedSprites::Placed BakedSprites::get(const std::string& name, SDL_Surface* pix
     bake.lastUsed = frame_;
     bake.bytes = size_t(placed.dst.w) * size_t(placed.dst.h) * 4;
     bytes_ += bake.bytes;
-    const Bake& kept = baked_.emplace(std::move(key), std::move(bake)).first->second;
+    const Bake& kept = baked_.emplace(placed.identity, std::move(bake)).first->second;
     placed.surface = kept.surface.get();
     placed.texture = kept.texture.get();
     return placed;
@@ -160,13 +156,13 @@ void BakedSprites::endFrame(size_t screenPixels) {
     if (bytes_ <= keepBytes) return;
     // A panel that grows or slides in bakes a large new copy every frame:
     // past the budget, the copies used longest ago go first.
-    std::vector<std::pair<long, const std::string*>> byAge;
+    std::vector<std::pair<long, uint64_t>> byAge;
     byAge.reserve(baked_.size());
-    for (const auto& [key, bake] : baked_) byAge.push_back({bake.lastUsed, &key});
+    for (const auto& [key, bake] : baked_) byAge.push_back({bake.lastUsed, key});
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [used, key] : byAge) {
         if (bytes_ <= keepBytes) break;
-        auto it = baked_.find(*key);
+        auto it = baked_.find(key);
         drop(it->second);
         baked_.erase(it);
     }

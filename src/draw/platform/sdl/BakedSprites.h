@@ -57,7 +57,7 @@ private:
     };
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, Bake> baked_;
+    std::unordered_map<uint64_t, Bake> baked_;  // by identity
     long frame_ = 0;
     size_t bytes_ = 0;
 };

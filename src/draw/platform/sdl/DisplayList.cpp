@@ -39,6 +39,34 @@ uint64_t fingerprintOf(const DrawOp& op, uint64_t content) {
 
 }  // namespace
 
+void runDrawOp(const DrawOp& op, SDL_Renderer* renderer, SDL_Surface* canvas, const SDL_Rect* clip) {
+    const Color32 c = op.colour;
+    switch (op.kind) {
+        case DrawOp::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(renderer, op.blend);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer, &op.dst);
+            break;
+        case DrawOp::Kind::Copy:
+            SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(op.texture, c.a);
+            if (op.turned)
+                SDL_RenderCopyExF(renderer, op.texture, op.hasSrc ? &op.src : nullptr, &op.dst, op.angle, &op.centre,
+                                  op.flip);
+            else SDL_RenderCopyF(renderer, op.texture, op.hasSrc ? &op.src : nullptr, &op.dst);
+            break;
+        case DrawOp::Kind::Blit: {
+            // What the renderer has queued (fills, scaled copies) lands first.
+            SDL_RenderFlush(renderer);
+            SDL_SetClipRect(canvas, clip);
+            SDL_SetSurfaceAlphaMod(op.surface, c.a);
+            SDL_Rect dst = op.at;
+            SDL_BlitSurface(op.surface, nullptr, canvas, &dst);  // clips `dst` to the canvas
+            break;
+        }
+    }
+}
+
 SDL_Rect DisplayList::boundsOf(const DrawOp& op) {
     if (op.kind == DrawOp::Kind::Blit) {
         if (!op.surface) return {};

@@ -30,6 +30,10 @@ struct DrawOp {
     SDL_Surface* surface = nullptr;
 };
 
+// Carries a call out on `renderer`; blits go straight onto `canvas` (its
+// surface), clipped to `clip` when given, after what the renderer queued.
+void runDrawOp(const DrawOp& op, SDL_Renderer* renderer, SDL_Surface* canvas, const SDL_Rect* clip);
+
 // What one frame draws, in order: each graphic of each drawn object (and
 // the focus ring) as an item, with the screen pixels its drawing may touch,
 // a fingerprint of everything that decides those pixels, and the calls that

@@ -179,21 +179,33 @@ void Renderer::drawFrame(Engine& e) {
 
 const DirtyRegion& Renderer::drawChanges(Engine& e) {
     record(e, next_);
-    changed_.compute(shownValid_ ? &shown_ : nullptr, next_);
+    const DisplayList* before = shownValid_ ? &shown_ : nullptr;
+    changed_.compute(before, next_);
+    if (canvas_ && !still_) still_ = std::make_unique<StillLayers>(canvas_->w, canvas_->h, kBackground);
+    // The items from `from` on are drawn over the still layers' picture.
+    const size_t from = still_ ? still_->prepare(before, next_) : 0;
     const bool clears = !next_.backdropCoversScreen();
-    if (changed_.full()) {
-        if (clears) fill(kBackground);
-        replay(next_, nullptr);
-    }
-    for (const SDL_Rect& r : changed_.rects()) {
-        if (clears) {
+    auto under = [&](const SDL_Rect* r) {
+        if (from > 0) {
+            SDL_RenderFlush(target_);
+            still_->copyTo(canvas_, r);
+        } else if (clears && !r) {
+            fill(kBackground);
+        } else if (clears) {
             // What the clear of a whole frame gives there.
-            SDL_RenderSetClipRect(target_, &r);
+            SDL_RenderSetClipRect(target_, r);
             SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(target_, kBackground.r, kBackground.g, kBackground.b, 255);
-            SDL_RenderFillRect(target_, &r);
+            SDL_RenderFillRect(target_, r);
         }
-        replay(next_, &r);
+    };
+    if (changed_.full()) {
+        under(nullptr);
+        replay(next_, nullptr, from);
+    }
+    for (const SDL_Rect& r : changed_.rects()) {
+        under(&r);
+        replay(next_, &r, from);
     }
     std::swap(shown_, next_);
     shownValid_ = true;
@@ -276,10 +288,11 @@ void Renderer::record(Engine& e, DisplayList& list) {
     recording_ = nullptr;
 }
 
-void Renderer::replay(const DisplayList& list, const SDL_Rect* clip) {
+void Renderer::replay(const DisplayList& list, const SDL_Rect* clip, size_t from) {
     clip_ = clip;
     if (clip) SDL_RenderSetClipRect(target_, clip);
-    for (const auto& item : list.items()) {
+    for (size_t k = from; k < list.items().size(); ++k) {
+        const auto& item = list.items()[k];
         if (clip && !SDL_HasIntersection(&item.bounds, clip)) continue;
         for (uint32_t i = item.firstOp; i < item.firstOp + item.opCount; ++i) run(list.op(i));
     }
@@ -290,33 +303,7 @@ void Renderer::replay(const DisplayList& list, const SDL_Rect* clip) {
     clip_ = nullptr;
 }
 
-void Renderer::run(const DrawOp& op) {
-    const Color32 c = op.colour;
-    switch (op.kind) {
-        case DrawOp::Kind::Fill:
-            SDL_SetRenderDrawBlendMode(target_, op.blend);
-            SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(target_, &op.dst);
-            break;
-        case DrawOp::Kind::Copy:
-            SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(op.texture, c.a);
-            if (op.turned)
-                SDL_RenderCopyExF(target_, op.texture, op.hasSrc ? &op.src : nullptr, &op.dst, op.angle, &op.centre,
-                                  op.flip);
-            else SDL_RenderCopyF(target_, op.texture, op.hasSrc ? &op.src : nullptr, &op.dst);
-            break;
-        case DrawOp::Kind::Blit: {
-            // What the renderer has queued (fills, scaled copies) lands first.
-            SDL_RenderFlush(target_);
-            SDL_SetClipRect(canvas_, clip_);
-            SDL_SetSurfaceAlphaMod(op.surface, c.a);
-            SDL_Rect dst = op.at;
-            SDL_BlitSurface(op.surface, nullptr, canvas_, &dst);  // clips `dst` to the canvas
-            break;
-        }
-    }
-}
+void Renderer::run(const DrawOp& op) { runDrawOp(op, target_, canvas_, clip_); }
 
 void Renderer::endFrame(Engine& e) {
     text_.endFrame();

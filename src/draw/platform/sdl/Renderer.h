@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -10,6 +11,7 @@
 #include "platform/sdl/DirtyRegion.h"
 #include "platform/sdl/DisplayList.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/StillLayers.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -102,7 +104,8 @@ private:
     // Makes the list of what a frame draws (loading pictures and texts as
     // needed), then carries it out, all of it or what reaches `clip`.
     void record(Engine& e, DisplayList& list);
-    void replay(const DisplayList& list, const SDL_Rect* clip);
+    // From the item `from` on.
+    void replay(const DisplayList& list, const SDL_Rect* clip, size_t from = 0);
     void run(const DrawOp& op);
     void emit(const DrawOp& op, uint64_t content) { recording_->add(op, content); }
     // Ends a frame: caches drop what went unused.
@@ -145,7 +148,8 @@ private:
     DisplayList shown_, next_;
     bool shownValid_ = false;  // the target still holds what `shown_` drew
     DirtyRegion changed_;
-    const SDL_Rect* clip_ = nullptr;  // while replaying
+    std::unique_ptr<StillLayers> still_;  // on a software canvas
+    const SDL_Rect* clip_ = nullptr;      // while replaying
 };
 
 }  // namespace cf
