@@ -142,6 +142,7 @@ TEST_F(WindowedBackend, OnlyAChangedPictureIsDrawnAndShown) {
         {"nothing changes for a while", [] {}, 0},
         {"the box moves", [&] { o->transform.anchoredPosition.x += 1; }, 1},
         {"its colour changes", [&] { image->color.g = 0.5f; }, 1},
+        {"its tint under the UI changes (a hovered button)", [&] { image->tint = Color(.9f, .9f, .9f, 1); }, 1},
         {"the label's text changes", [&] { label->text = "2"; }, 1},
         {"the box fades", [&] { o->transform.alpha = 0.5f; }, 1},
         {"the label is disabled", [&] { label->enabled = false; }, 1},

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Fingerprint.h"
+#include "platform/ui/Graphic.h"
 
 namespace cf {
 
@@ -68,8 +69,11 @@ void addPicture(Fingerprint& f, Engine& engine) {
         for (auto& c : o->components()) {
             if (!PassLists::isGraphic(*c)) continue;
             f.add(c->enabled);
+            if (!c->enabled) continue;
             // Reading only: the digest writes nothing back.
-            if (c->enabled) c->fields(digest);
+            c->fields(digest);
+            // The UI's tint (a button hovered, pressed, focused) is no field.
+            if (auto* g = dynamic_cast<const Graphic*>(c.get())) f.addWords(g->tint);
         }
     }
 }
