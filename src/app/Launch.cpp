@@ -99,9 +99,10 @@ int Launch::run() {
     while (!e.quitRequested()) {
         if (options_.frames > 0 && frames >= options_.frames) break;
         if (e.app().quitRequested()) break;
-        double dt = platform_.backend->nextFrameDelta(e);
-        updateAudio(platform_, dt);
-        e.frame(dt);
+        const FrameDelta dt = platform_.backend->nextFrameDelta(e);
+        e.passIdleTime(dt.idle);
+        updateAudio(platform_, dt.idle + dt.frame);
+        e.frame(dt.frame);
         ++frames;
     }
     status_ = e.exitStatus();

@@ -68,6 +68,13 @@ void SoundManager::update() {
     if (AudioSource* next = currentSong()) next->play();
 }
 
+Wake SoundManager::nextWake() const {
+    if (!kept_ || var_pause || canzoni.size() < 2) return Wake::never();
+    const AudioSource* playing = currentSong();
+    const double left = playing && playing->isPlaying() ? playing->secondsLeft() : 0;
+    return left > 0 ? Wake::atUnscaled(engine().time().unscaledTime + left) : Wake::now();
+}
+
 AudioSource* SoundManager::currentSong() const {
     return inList(canzoni, song) ? canzoni[size_t(song)].get() : nullptr;
 }

@@ -46,6 +46,8 @@ class SoundManager : public Component {
     std::string validate() const override;
     void awake() override;
     void update() override;
+    // The next song is due when the one playing ends.
+    Wake nextWake() const override;
 
     // The song at `song`; null when the index is outside the playlist.
     AudioSource* currentSong() const;

@@ -52,6 +52,8 @@ class CubeManager : public Component {
     void methods(Methods& m) override;
     void awake() override;
     void fixedUpdate() override;
+    // A cube that does not fall stands still.
+    Wake nextWake() const override { return speed != 0 ? Wake::now() : Wake::never(); }
     void onTriggerEnter(GameObject& other) override;
 
     void getCubes();

@@ -40,7 +40,7 @@ void colorSymbol::fields(Binder& b) {
     b.field("shapes", shapes);
 }
 
-int colorSymbol::paletteIndex() {
+int colorSymbol::paletteIndex() const {
     if (!source || source->sprite.path == kMysterySprite) return -1;
     if (!palette_) {
         GameObject* manager = engine().findWithTag("manager");
@@ -53,13 +53,25 @@ int colorSymbol::paletteIndex() {
     return -1;
 }
 
+const SpriteRef* colorSymbol::wantedShape() const {
+    const int index = colourSymbolsOn(engine()) ? paletteIndex() : -1;
+    return index >= 0 && size_t(index) < shapes.size() ? &shapes[size_t(index)] : nullptr;
+}
+
 void colorSymbol::update() {
     auto* mark = gameObject().getComponent<Image>();
     if (!mark) return;
-    const int index = colourSymbolsOn(engine()) ? paletteIndex() : -1;
-    const bool shows = index >= 0 && size_t(index) < shapes.size();
-    if (mark->enabled != shows) mark->enabled = shows;
-    if (shows && !(mark->sprite == shapes[size_t(index)])) mark->sprite = shapes[size_t(index)];
+    const SpriteRef* shape = wantedShape();
+    if (mark->enabled != (shape != nullptr)) mark->enabled = shape != nullptr;
+    if (shape && !(mark->sprite == *shape)) mark->sprite = *shape;
+}
+
+Wake colorSymbol::nextWake() const {
+    const auto* mark = gameObject().getComponent<Image>();
+    if (!mark) return Wake::never();
+    const SpriteRef* shape = wantedShape();
+    const bool behind = mark->enabled != (shape != nullptr) || (shape && !(mark->sprite == *shape));
+    return behind ? Wake::now() : Wake::never();
 }
 
 }  // namespace cf::game

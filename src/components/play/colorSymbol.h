@@ -30,11 +30,15 @@ class colorSymbol : public Component {
 
     void fields(Binder& b) override;
     void update() override;
+    // Still while the mark shows what it should.
+    Wake nextWake() const override;
 
 private:
     // The palette index `source` shows, or -1.
-    int paletteIndex();
-    Ref<FillPad> palette_;
+    int paletteIndex() const;
+    // The shape the mark should show; null for none.
+    const SpriteRef* wantedShape() const;
+    mutable Ref<FillPad> palette_;  // found on first use
 };
 
 }  // namespace cf::game

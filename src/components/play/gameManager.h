@@ -167,6 +167,8 @@ class gameManager : public FillPad {
 
     // --- where the pad parts from the tutorial's (gameManagerPad.cpp)
     void update() override;
+    // A paused or finished run takes no pad input.
+    Wake nextWake() const override { return isPause || isDead ? Wake::never() : Wake::now(); }
 
     // --- perfect feedback (gameManagerPerfect.cpp)
     void completedPerfect();

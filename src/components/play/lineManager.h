@@ -51,6 +51,7 @@ class lineManager : public Component {
     void methods(Methods& m) override;
     void start() override;
     void update() override;
+    Wake nextWake() const override { return stopUpdate ? Wake::never() : Wake::now(); }
 
     void setPos2(ObjectRef pos);
     void setToTouch() { useTouch = true; }

@@ -32,6 +32,8 @@ class pauseSystem : public Component {
     // "p" or Escape resumes, as the Resume button does, while the panel is
     // open and not yet closing.
     void update() override;
+    // Its update only answers keys.
+    Wake nextWake() const override { return Wake::never(); }
 
     void resume();
     void restart();

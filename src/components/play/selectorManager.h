@@ -20,6 +20,8 @@ class selectorManager : public Component {
     void fields(Binder& b) override;
     void awake() override;
     void fixedUpdate() override;
+    // Still while it climbs (its sequence moves it) or does not fall.
+    Wake nextWake() const override { return isAnimating || speed == 0 ? Wake::never() : Wake::now(); }
 
     void aimTaget(ObjectRef objects);
     Sequence setTarget();

@@ -66,6 +66,8 @@ class MenuScript : public Component {
     void awake() override;
     void start() override;
     void update() override;
+    // Its update only answers keys.
+    Wake nextWake() const override { return Wake::never(); }
 
     void Bt_Achievments(std::string trigger);
     void Bt_Info(std::string trigger);

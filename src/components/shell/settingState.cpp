@@ -19,10 +19,16 @@ bool settingState::isOn() const {
     return stored != offWhen;
 }
 
+const char* settingState::shownText() const { return isOn() ? "ON" : "OFF"; }
+
 void settingState::update() {
     if (!label) return;
-    const char* text = isOn() ? "ON" : "OFF";
+    const char* text = shownText();
     if (label->text != text) label->text = text;
+}
+
+Wake settingState::nextWake() const {
+    return label && label->text != shownText() ? Wake::now() : Wake::never();
 }
 
 }  // namespace cf::game

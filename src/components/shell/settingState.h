@@ -23,7 +23,12 @@ class settingState : public Component {
 
     void fields(Binder& b) override;
     void update() override;
+    // Still while the label shows the stored switch.
+    Wake nextWake() const override;
     bool isOn() const;
+
+private:
+    const char* shownText() const;
 };
 
 }  // namespace cf::game

@@ -6,6 +6,7 @@
 #include "platform/Binder.h"
 #include "platform/Methods.h"
 #include "platform/Sequence.h"
+#include "platform/Wake.h"
 
 namespace cf {
 
@@ -87,6 +88,12 @@ public:
     virtual void animatorStep() {}
     // A graphic that pointer events can hit (images, labels with a target flag).
     virtual bool hitsPointer() const { return false; }
+    // For a component that takes part in a per-frame pass (update, fixed
+    // step, animator): when, with no input arriving, its next call could
+    // change anything. At once unless the class knows better; a class that
+    // only answers input, or waits for a moment, says so, and the desktop
+    // window may sleep meanwhile. Asked after a frame, of the state then.
+    virtual Wake nextWake() const { return Wake::now(); }
     // The moments above that the class overrides (CF_COMPONENT fills it in);
     // a class that does not say takes part in all of them.
     virtual unsigned moments() const { return kAllMoments; }

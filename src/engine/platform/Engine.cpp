@@ -508,6 +508,9 @@ void Engine::frame(double unscaledDelta) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    const uint64_t structure = passes_.version();
+    size_t ran = 0;
+
     // 1. Input and pointer events.
     input_.beginFrame();
     if (backend_) backend_->pollInput(*this);
@@ -520,14 +523,18 @@ void Engine::frame(double unscaledDelta) {
     // 3. Start and update.
     runUpdates();
     // 4. Delayed calls, then sequences.
-    scheduler_->runInvokes();
-    scheduler_->runSequences();
+    ran += scheduler_->runInvokes();
+    ran += scheduler_->runSequences();
     // 5. Animators.
     runAnimators();
     // 6. Destruction and scene changes.
     endOfFrame();
     // Settings changes that met another program's lock.
     store_->retryWaitingWrites();
+    settling_ = ran > 0                            ? "the last frame ran delayed calls or sequences"
+                : passes_.version() != structure ? "the last frame changed the objects"
+                : input_.stirring()              ? "input came or is held"
+                                                 : nullptr;
     // 7. Draw.
     if (backend_) backend_->draw(*this);
     if (hook_) hook_->afterDraw(*this);

@@ -11,6 +11,7 @@
 #include "platform/PassLists.h"
 #include "platform/SceneSource.h"
 #include "platform/Time.h"
+#include "platform/Wake.h"
 
 namespace cf {
 
@@ -68,6 +69,8 @@ public:
     virtual void afterInput(Engine&) {}
     // After the frame was drawn.
     virtual void afterDraw(Engine&) {}
+    // When the hook next needs a frame (see Engine::nextWake).
+    virtual Wake nextWake(const Engine&) const { return Wake::now(); }
 };
 
 // One launch of the game: every object, the clock, the devices and the
@@ -184,6 +187,25 @@ public:
     // --- the frame
     void frame(double unscaledDelta);
 
+    // --- sleeping between frames (the desktop window; headless runs never sleep)
+    // When, with no input arriving, the next frame could change anything:
+    // at once while anything takes part in a per-frame pass and does not
+    // say it can wait (see Component::nextWake), while objects wait for
+    // destruction, a scene loads, a component waits for its start, a write
+    // or a download or a leaderboard answer is pending, trigger areas are
+    // checked, the devices are in use, or the last frame ran delayed calls
+    // or sequences or changed the objects (their effects reach the next
+    // frame's first steps); otherwise when the earliest delayed call or
+    // sequence is due (never, for scaled time at time scale 0). When unsure:
+    // at once. `why`, when given, names what keeps the game awake.
+    Wake nextWake(std::string* why = nullptr);
+    // Moves the clocks on by `seconds` of real time in which no frame ran,
+    // because nothing needed one: scaled time by the same span times the
+    // time scale, without the per-frame cap (nothing moved meanwhile that a
+    // long step could jump). The fixed steps of the span are passed, not run:
+    // nothing took part in them.
+    void passIdleTime(double seconds);
+
     // --- ending
     // Stops the launch with one line on the error stream.
     void fail(const std::string& line, int status = 2);
@@ -263,6 +285,10 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
     std::vector<std::string> logLines_;
     FrameHook* hook_ = nullptr;
+    // What in the last frame makes the next one run before any sleep (it
+    // ran delayed calls or sequences, took input or changed the objects);
+    // null when nothing did.
+    const char* settling_ = "the first frame";
     bool quit_ = false;
     int exitStatus_ = 0;
 };

@@ -5,24 +5,29 @@
 namespace cf {
 
 void Input::keyDown(const std::string& key) {
+    fed_ = true;
     if (held_.insert(key).second) down_.insert(key);
 }
 
 void Input::keyUp(const std::string& key) {
+    fed_ = true;
     if (held_.erase(key)) up_.insert(key);
 }
 
 void Input::mousePress() {
+    fed_ = true;
     if (!mouseHeld_) mouseDown_ = true;
     mouseHeld_ = true;
 }
 
 void Input::mouseRelease() {
+    fed_ = true;
     if (mouseHeld_) mouseUp_ = true;
     mouseHeld_ = false;
 }
 
 void Input::touchBegin(int finger, Vec2 pixels) {
+    fed_ = true;
     steps_.push_back({finger, pixels, TouchPhase::Began});
     for (auto& t : touches_)
         if (t.fingerId == finger) {
@@ -34,6 +39,7 @@ void Input::touchBegin(int finger, Vec2 pixels) {
 }
 
 void Input::touchMove(int finger, Vec2 pixels) {
+    fed_ = true;
     for (auto& t : touches_)
         if (t.fingerId == finger && !isLifted(t.phase)) {
             t.position = pixels;
@@ -43,6 +49,7 @@ void Input::touchMove(int finger, Vec2 pixels) {
 }
 
 void Input::touchEnd(int finger, bool cancelled) {
+    fed_ = true;
     for (auto& t : touches_)
         if (t.fingerId == finger && !isLifted(t.phase)) {
             t.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
@@ -63,11 +70,13 @@ bool Input::touchEnded(int finger) const {
 }
 
 void Input::windowFocus(bool focused) {
+    fed_ = true;
     if (focused_ != focused) focusChanged_ = !focusChanged_;
     focused_ = focused;
 }
 
 void Input::windowMinimise(bool minimised) {
+    fed_ = true;
     if (minimised_ != minimised) minimisedChanged_ = !minimisedChanged_;
     minimised_ = minimised;
 }
@@ -80,6 +89,7 @@ void Input::swallowPresses() {
 
 void Input::beginFrame() {
     focusChanged_ = minimisedChanged_ = false;
+    fed_ = false;
     down_.clear();
     up_.clear();
     mouseDown_ = mouseUp_ = false;

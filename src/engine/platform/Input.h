@@ -57,10 +57,17 @@ public:
     std::string keyLabel(const std::string& key) const { return labels_ ? labels_(key) : key; }
     void setKeyLabels(std::function<std::string(const std::string&)> labels) { labels_ = std::move(labels); }
 
+    // The devices did something in this frame, or a key, mouse button or
+    // finger is held down (a reader may be polling it).
+    bool stirring() const { return fed_ || !held_.empty() || mouseHeld_ || !touches_.empty(); }
+
     // Feeding.
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
-    void mouseMove(Vec2 pixels) { mouse_ = pixels; }
+    void mouseMove(Vec2 pixels) {
+        fed_ = fed_ || !(pixels.x == mouse_.x && pixels.y == mouse_.y);
+        mouse_ = pixels;
+    }
     void mousePress();
     void mouseRelease();
     void touchBegin(int finger, Vec2 pixels);
@@ -87,6 +94,7 @@ private:
     std::vector<Touch> steps_;
     bool focused_ = true, minimised_ = false;
     bool focusChanged_ = false, minimisedChanged_ = false;
+    bool fed_ = false;  // an event came in this frame
     std::function<std::string(const std::string&)> labels_;
 };
 

@@ -88,7 +88,7 @@ void Scheduler::resume(Running r) {
     sequences_.push_back(r);
 }
 
-void Scheduler::runInvokes() {
+size_t Scheduler::runInvokes() {
     const Time& t = engine_.time();
     std::vector<Invoke> due;
     std::erase_if(invokes_, [&](const Invoke& i) {
@@ -106,9 +106,10 @@ void Scheduler::runInvokes() {
         if (!o || o->isDestroying()) continue;
         i.owner->call(i.method);
     }
+    return due.size();
 }
 
-void Scheduler::runSequences() {
+size_t Scheduler::runSequences() {
     const Time& t = engine_.time();
     std::vector<Running> due;
     std::erase_if(sequences_, [&](const Running& r) {
@@ -128,6 +129,22 @@ void Scheduler::runSequences() {
         }
         resume(r);
     }
+    return due.size();
+}
+
+Wake Scheduler::nextWake() const {
+    const Time& t = engine_.time();
+    Wake wake = Wake::never();
+    for (const Invoke& i : invokes_) wake = wake.orEarlier(t.wakeAtScaled(i.due));
+    for (const Running& r : sequences_) {
+        switch (r.kind) {
+            case WaitKind::ScaledSeconds: wake = wake.orEarlier(t.wakeAtScaled(r.due)); break;
+            case WaitKind::UnscaledSeconds: wake = wake.orEarlier(Wake::atUnscaled(r.due)); break;
+            case WaitKind::None:
+            case WaitKind::Frame: return Wake::now();
+        }
+    }
+    return wake;
 }
 
 }  // namespace cf

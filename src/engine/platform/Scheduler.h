@@ -5,6 +5,7 @@
 
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
+#include "platform/Wake.h"
 
 namespace cf {
 
@@ -39,9 +40,13 @@ public:
     // Ends every sequence (the engine closing).
     void endAll();
 
-    // Step 4: the calls that are due, in due order, then the sequences.
-    void runInvokes();
-    void runSequences();
+    // Step 4: the calls that are due, in due order, then the sequences. Each
+    // returns how many it ran.
+    size_t runInvokes();
+    size_t runSequences();
+    // The earliest moment a delayed call or a sequence is due; at once for a
+    // sequence waiting for the next frame.
+    Wake nextWake() const;
 
     size_t runningSequences() const { return sequences_.size(); }
     size_t pendingInvokes() const { return invokes_.size(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Wake.h"
 
 namespace cf {
 
@@ -16,6 +17,13 @@ struct Time {
     bool inFixedStep = false;
 
     double timeSinceLevelLoad() const { return time - sceneLoadTime; }
+    // When scaled time reaches `due`, on the unscaled clock: never while the
+    // time scale holds it still.
+    Wake wakeAtScaled(double due) const {
+        if (due <= time) return Wake::now();
+        if (!(timeScale > 0)) return Wake::never();
+        return Wake::atUnscaled(unscaledTime + (due - time) / double(timeScale));
+    }
 };
 
 }  // namespace cf

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <thread>
 
 namespace cf {
@@ -15,28 +18,46 @@ FramePacer FramePacer::real() {
                           // of a millisecond, and a waiting frame (a still screen
                           // above all) must cost no processor time.
                           std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                      },
+                      [](double seconds) {
+                          // No event is taken: the frame's input poll reads it.
+                          // Rounded up, so the wake is not a hair early.
+                          const double ms = std::ceil(seconds * 1000);
+                          if (ms >= double(INT_MAX)) SDL_WaitEvent(nullptr);
+                          else SDL_WaitEventTimeout(nullptr, int(ms));
                       });
 }
 
-double FramePacer::next(int targetFrameRate) {
+FrameDelta FramePacer::begin(double now, double period, double idle) {
+    const double delta = now - lastStart_;
+    lastStart_ = now;
+    // Keep to the cadence; after a stall or a sleep start afresh instead of
+    // racing to catch up.
+    due_ = now - due_ > period ? now + period : due_ + period;
+    return {idle, delta - idle};
+}
+
+FrameDelta FramePacer::next(int targetFrameRate, double idleFor) {
     const double period = 1.0 / rateFor(targetFrameRate);
     double now = clock_();
     if (!started_) {
         started_ = true;
         lastStart_ = now;
         due_ = now + period;
-        return period;
+        return {0, period};
+    }
+    const bool asleep = idleFor > period;
+    if (asleep && now < lastStart_ + idleFor) {
+        sleep_(lastStart_ + idleFor - now);
+        now = clock_();
     }
     if (now < due_) {
         wait_(due_ - now);
         now = clock_();
     }
-    double delta = now - lastStart_;
-    lastStart_ = now;
-    // Keep to the cadence; after a stall start afresh instead of racing to
-    // catch up.
-    due_ = now - due_ > period ? now + period : due_ + period;
-    return delta;
+    // Awake, a slow frame reports its whole length (the engine caps it);
+    // after a sleep, the frame covers one period.
+    return begin(now, period, asleep ? std::max(0.0, now - lastStart_ - period) : 0);
 }
 
 }  // namespace cf

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "platform/audio/ClipLength.h"
 #include "platform/audio/VirtualAudioDevice.h"
@@ -105,7 +106,7 @@ int MixerAudioDevice::playSilently(int clip, bool loop, float volume, bool music
         voices_.erase(musicVoice_);
         musicVoice_ = id;
     }
-    voices_[id] = {music, -1, timer};
+    voices_[id] = {music, loop, -1, timer, clip};
     return id;
 }
 
@@ -122,7 +123,7 @@ int MixerAudioDevice::play(int clip, bool loop, float volume, bool music) {
         Mix_VolumeMusic(mixerVolume(volume));
         voices_.erase(musicVoice_);
         musicVoice_ = id;
-        voices_[id] = {true, -1};
+        voices_[id] = {true, loop, -1, -1, clip};
     } else {
         if (!c.chunk) c.chunk = Mix_LoadWAV(c.file.c_str());
         if (!c.chunk) {
@@ -134,7 +135,7 @@ int MixerAudioDevice::play(int clip, bool loop, float volume, bool music) {
         Mix_Volume(channel, mixerVolume(volume));
         voices_.erase(channelVoice_[size_t(channel)]);
         channelVoice_[size_t(channel)] = id;
-        voices_[id] = {false, channel};
+        voices_[id] = {false, loop, channel, -1, clip};
     }
     ++nextVoice_;
     return id;
@@ -161,6 +162,19 @@ bool MixerAudioDevice::isPlaying(int voice) const {
     if (it->second.music) return voice == musicVoice_ && Mix_PlayingMusic();
     int ch = it->second.channel;
     return channelVoice_[size_t(ch)] == voice && Mix_Playing(ch);
+}
+
+double MixerAudioDevice::secondsLeft(int voice) const {
+    if (!isPlaying(voice)) return 0;
+    const Voice& v = voices_.at(voice);
+    if (v.silent >= 0) return silent_.secondsLeft(v.silent);
+    if (v.loop) return std::numeric_limits<double>::infinity();
+    // Only a song's place is known; for an effect the mixer cannot tell.
+    if (!v.music) return 0;
+    const Clip& c = clips_[size_t(v.clip)];
+    const double at = Mix_GetMusicPosition(c.music);
+    if (at < 0) return 0;
+    return std::max(0.0, double(c.length) - at);
 }
 
 void MixerAudioDevice::update(double unscaledDelta) {

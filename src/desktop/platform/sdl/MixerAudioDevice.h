@@ -35,6 +35,7 @@ public:
     int play(int clip, bool loop, float volume, bool music) override;
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
+    double secondsLeft(int voice) const override;
     void update(double unscaledDelta) override;
 
     static constexpr int kChannels = 16;
@@ -54,8 +55,10 @@ private:
     };
     struct Voice {
         bool music;
+        bool loop = false;
         int channel;     // -1 for the song and for silent voices
         int silent = -1;  // the voice on silent_ that times it, when it cannot be heard
+        int clip = -1;
     };
 
     std::string contentDir_;

@@ -148,14 +148,25 @@ void SdlBackend::pollInput(Engine& engine) {
     }
 }
 
-double SdlBackend::nextFrameDelta(Engine& engine) { return pacer_.next(engine.app().targetFrameRate()); }
+FrameDelta SdlBackend::nextFrameDelta(Engine& engine) {
+    return pacer_.next(engine.app().targetFrameRate(), idleFor(engine));
+}
+
+double SdlBackend::idleFor(Engine& engine) {
+    // The frame-rate overlay measures every frame; a frame that showed
+    // something new is followed by one more, which the change may still
+    // move (a hover, the focus).
+    if (engine.app().drawEveryFrame() || pictureChanged_ || mustShow_) return 0;
+    return std::max(0.0, engine.nextWake().at - engine.time().unscaledTime);
+}
 
 void SdlBackend::draw(Engine& engine) {
     updateCursor(engine);
     // The same picture as on the window: nothing to draw or show. The game
     // itself ran this frame as any other.
     const uint64_t picture = renderer().pictureFingerprint(engine);
-    if (picture == shownPicture_ && !mustShow_ && !engine.app().drawEveryFrame()) return;
+    pictureChanged_ = picture != shownPicture_ || mustShow_;
+    if (!pictureChanged_ && !engine.app().drawEveryFrame()) return;
     shownPicture_ = picture;
     const bool whole = mustShow_;
     mustShow_ = false;

@@ -36,7 +36,9 @@ public:
     ~SdlBackend() override;
 
     void pollInput(Engine& engine) override;
-    double nextFrameDelta(Engine& engine) override;
+    // Sleeps, until an event or the engine's next wake, while the engine
+    // needs no frame and the window shows its picture already.
+    FrameDelta nextFrameDelta(Engine& engine) override;
     void draw(Engine& engine) override;
     // Draws the current frame again at the screen's own size, away from the
     // window, and writes it as a PNG.
@@ -66,6 +68,9 @@ private:
     void setIcon(const std::string& contentDir);
     // A hand over a button that would take a click, the arrow elsewhere.
     void updateCursor(Engine& engine);
+    // How long after the last frame began the next one is needed (0: at
+    // the frame rate).
+    double idleFor(Engine& engine);
 
     WindowPtr window_;
     RendererPtr sdlRenderer_;
@@ -81,6 +86,7 @@ private:
     ShownOn shownOn_;
     uint64_t shownPicture_ = 0;  // the fingerprint of what the window shows
     bool mustShow_ = true;       // the window lost its picture (new, resized, uncovered)
+    bool pictureChanged_ = true;  // the last frame showed a new picture
     long framesShown_ = 0;
     SdlInput input_;
     CursorPtr hand_;

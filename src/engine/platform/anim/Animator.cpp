@@ -197,21 +197,30 @@ bool Animator::apply(const ObjectRef& self, float t) {
     return !halted(self);
 }
 
-bool Animator::takeTransition(const ObjectRef& self) {
-    auto ctrl = bound_;
-    const AnimTransition* pick = nullptr;
-    for (int pass = 0; pass < 2 && !pick; ++pass) {
-        for (const auto& t : ctrl->transitions) {
+const AnimTransition* Animator::transitionDue() const {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& t : bound_->transitions) {
             if (t.from != (pass == 0 ? AnimTransition::kAny : state_)) continue;
             bool go = t.condition == AnimTransition::Condition::Trigger
                           ? triggers_[size_t(t.input)] != 0
                           : t.to != state_ && t.holds(integers_[size_t(t.input)]);
-            if (go) {
-                pick = &t;
-                break;
-            }
+            if (go) return &t;
         }
     }
+    return nullptr;
+}
+
+Wake Animator::nextWake() const {
+    if (controller.controller != bound_) return Wake::now();  // a new controller to take
+    if (!bound_) return Wake::never();                         // stands still without one
+    if (state_ < 0 || entryEventsPending_ || transitionDue()) return Wake::now();
+    if (ended_) return Wake::never();
+    return runsUnscaled() || engine().time().timeScale > 0 ? Wake::now() : Wake::never();
+}
+
+bool Animator::takeTransition(const ObjectRef& self) {
+    auto ctrl = bound_;
+    const AnimTransition* pick = transitionDue();
     if (!pick) return true;
     if (pick->condition == AnimTransition::Condition::Trigger) triggers_[size_t(pick->input)] = 0;
     return enter(pick->to) && !halted(self);

@@ -48,6 +48,9 @@ class Animator : public Component {
     void onEnable() override;
     void onDisable() override;
     void animatorStep() override;
+    // Still once its state has ended with nowhere to go and no transition
+    // waits, or while its scaled time stands still.
+    Wake nextWake() const override;
     void fields(Binder& b) override;
     void methods(Methods& m) override;
 
@@ -66,6 +69,8 @@ private:
     // The step's parts; each returns false when the step must stop (the
     // object went inactive or is being destroyed, or an event changed state).
     bool takeTransition(const ObjectRef& self);
+    // The transition the next step takes; null when none holds.
+    const AnimTransition* transitionDue() const;
     bool advance(const ObjectRef& self, float dt);
     bool apply(const ObjectRef& self, float t);
     // Fires the current state's events in (from, to]; from < 0 takes time 0.

@@ -24,6 +24,9 @@ public:
     virtual void stop(int voice) = 0;
     // False once the voice's clip has ended, was stopped or was replaced.
     virtual bool isPlaying(int voice) const = 0;
+    // Seconds of real time until a playing voice ends by itself (infinity
+    // for a loop); 0 when it has ended or the device cannot tell.
+    virtual double secondsLeft(int voice) const = 0;
     // Once per frame, on the main thread, with the frame's real length.
     virtual void update(double unscaledDelta) = 0;
 };

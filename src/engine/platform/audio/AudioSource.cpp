@@ -38,6 +38,11 @@ void AudioSource::stop() {
     voice_ = -1;
 }
 
+double AudioSource::secondsLeft() const {
+    auto* device = engine().service<AudioDevice>();
+    return device && voice_ >= 0 ? device->secondsLeft(voice_) : 0;
+}
+
 bool AudioSource::isPlaying() const {
     auto* device = engine().service<AudioDevice>();
     return device && voice_ >= 0 && device->isPlaying(voice_);

@@ -35,6 +35,8 @@ class AudioSource : public Component {
     void play();
     void stop();
     bool isPlaying() const;
+    // Real seconds until it ends by itself (see AudioDevice::secondsLeft).
+    double secondsLeft() const;
 
 private:
     int clipId();

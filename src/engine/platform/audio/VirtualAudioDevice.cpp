@@ -1,5 +1,8 @@
 #include "platform/audio/VirtualAudioDevice.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +50,13 @@ void VirtualAudioDevice::stop(int voice) {
 }
 
 bool VirtualAudioDevice::isPlaying(int voice) const { return voices_.count(voice) > 0; }
+
+double VirtualAudioDevice::secondsLeft(int voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return 0;
+    if (it->second.loop) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, clips_[size_t(it->second.clip)].length - it->second.elapsed);
+}
 
 double VirtualAudioDevice::position(int voice) const {
     auto it = voices_.find(voice);

@@ -21,6 +21,7 @@ public:
     int play(int clip, bool loop, float volume, bool music) override;
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
+    double secondsLeft(int voice) const override;
     void update(double unscaledDelta) override;
 
     // Seconds the voice has played (for tests and the dump); 0 once ended.

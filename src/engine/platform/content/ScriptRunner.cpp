@@ -29,7 +29,15 @@ bool ScriptRunner::due(const Engine& engine, const ScriptLine& line) const {
     return line.at <= engine.time().unscaledTime + kTimeSlack;
 }
 
+Wake ScriptRunner::nextWake(const Engine&) const {
+    if (ranLine_ || !releases_.empty()) return Wake::now();
+    for (size_t i = 0; i < script_.lines.size(); ++i)
+        if (!done_[i]) return Wake::atUnscaled(script_.lines[i].at - kTimeSlack);
+    return Wake::never();
+}
+
 void ScriptRunner::afterInput(Engine& engine) {
+    ranLine_ = false;
     Input& in = engine.input();
     for (auto& r : releases_) {
         if (r.kind == ScriptLine::Kind::Key)
@@ -43,6 +51,7 @@ void ScriptRunner::afterInput(Engine& engine) {
         if (!due(engine, line)) break;
         if (done_[i] || line.afterDraw()) continue;
         done_[i] = true;
+        ranLine_ = true;
         runInput(engine, line);
         if (engine.quitRequested()) return;  // a broken line stops the script
     }
@@ -54,6 +63,7 @@ void ScriptRunner::afterDraw(Engine& engine) {
         if (!due(engine, line)) break;
         if (done_[i] || !line.afterDraw()) continue;
         done_[i] = true;
+        ranLine_ = true;
         runAfterDraw(engine, line);
     }
 }

@@ -24,6 +24,8 @@ public:
 
     void afterInput(Engine& engine) override;
     void afterDraw(Engine& engine) override;
+    // At the next line's time; at once after a frame that ran a line.
+    Wake nextWake(const Engine& engine) const override;
     // Every line has run.
     bool finished() const;
 
@@ -44,6 +46,7 @@ private:
     Script script_;
     std::vector<bool> done_;
     std::vector<Release> releases_;  // let go at the next frame's input
+    bool ranLine_ = false;           // in this frame
 };
 
 }  // namespace cf

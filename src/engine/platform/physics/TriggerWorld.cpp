@@ -35,19 +35,21 @@ void deliver(GameObject* self, GameObject* other) {
 }
 }  // namespace
 
-void TriggerWorld::step(Engine& engine) {
-    struct Area {
-        GameObject* obj;
-        Vec2 mn, mx;
-    };
+std::vector<TriggerWorld::Area> TriggerWorld::areasOf(Engine& engine) {
     std::vector<Area> areas;
-    // The first trigger area of each active object, in lookup order.
     for (Component* c : engine.passes().triggerAreas()) {
         if (!c->enabled) continue;
-        Area a{&c->gameObject(), {}, {}};
+        Area a{&c->gameObject(), key(&c->gameObject()), {}, {}};
         static_cast<const TriggerArea*>(c)->bounds(a.mn, a.mx);
         areas.push_back(a);
     }
+    return areas;
+}
+
+bool TriggerWorld::stillSinceStep(Engine& engine) const { return areasOf(engine) == stepped_; }
+
+void TriggerWorld::step(Engine& engine) {
+    std::vector<Area> areas = areasOf(engine);
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<ObjectRef, ObjectRef>> begun;
     for (size_t i = 0; i < areas.size(); ++i)
@@ -55,12 +57,13 @@ void TriggerWorld::step(Engine& engine) {
             const Area &a = areas[i], &b = areas[j];
             bool overlap = a.mn.x < b.mx.x && b.mn.x < a.mx.x && a.mn.y < b.mx.y && b.mn.y < a.mx.y;
             if (!overlap) continue;
-            const uint64_t ka = key(a.obj), kb = key(b.obj);
+            const uint64_t ka = a.key, kb = b.key;
             const std::pair<uint64_t, uint64_t> k{std::min(ka, kb), std::max(ka, kb)};
             now.insert(k);
             if (!contacts_.count(k)) begun.push_back({ObjectRef(a.obj), ObjectRef(b.obj)});
         }
     contacts_ = std::move(now);
+    stepped_ = std::move(areas);
     for (auto& [a, b] : begun) {
         if (a && b) deliver(a.get(), b.get());
         if (a && b) deliver(b.get(), a.get());

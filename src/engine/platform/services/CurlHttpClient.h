@@ -33,6 +33,7 @@ public:
 
     std::shared_ptr<HttpDownload> get(const std::string& url) override;
     void deliver() override;
+    bool busy() const override { return !transfers_.empty(); }
 
     // Downloads started and not yet delivered.
     std::size_t inFlight() const { return transfers_.size(); }

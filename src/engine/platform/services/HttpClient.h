@@ -37,6 +37,8 @@ public:
     virtual ~HttpClient() = default;
     virtual std::shared_ptr<HttpDownload> get(const std::string& url) = 0;
     virtual void deliver() = 0;
+    // Some download has not been delivered yet.
+    virtual bool busy() const = 0;
 };
 
 }  // namespace cf

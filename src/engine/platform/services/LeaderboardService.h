@@ -21,6 +21,8 @@ public:
     virtual void reportScore(std::int64_t score, const std::string& id, Done done) = 0;
     // Called by the engine at the end of each frame: answers that are due.
     virtual void deliver() = 0;
+    // Some answer waits for a frame boundary.
+    virtual bool busy() const = 0;
 };
 
 }  // namespace cf

@@ -34,6 +34,7 @@ public:
     void showLeaderboard(const std::string& id) override;
     void reportScore(std::int64_t score, const std::string& id, Done done) override;
     void deliver() override;
+    bool busy() const override { return !due_.empty(); }
 
     // The best `count` of a leaderboard, best first (earlier first among equals).
     std::vector<Entry> best(const std::string& id, int count);

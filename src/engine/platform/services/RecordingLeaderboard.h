@@ -22,6 +22,7 @@ public:
         calls.push_back("report " + std::to_string(score) + " " + id);
         if (done) done(authenticated);
     }
+    bool busy() const override { return answering_; }
     void deliver() override {
         if (!answering_) return;
         answering_ = false;

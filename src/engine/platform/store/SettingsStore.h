@@ -36,6 +36,8 @@ public:
     // Writes that had to wait for another program's lock are tried again,
     // without waiting. Called once a frame.
     virtual void retryWaitingWrites() {}
+    // Some write waits to be tried again.
+    virtual bool hasWaitingWrites() const { return false; }
 
     // Everything stored, by kind, for the state dump. Texts come as stored,
     // even when they are not UTF-8.

@@ -28,6 +28,7 @@ public:
     ~SqliteStore() override;
 
     void retryWaitingWrites() override;
+    bool hasWaitingWrites() const override { return !waiting_.empty(); }
 
     // False when nothing written now outlives the launch (no file could be
     // had, or the file may not be written).

@@ -69,19 +69,29 @@ void Button::onDisable() {
     if (Graphic* g = graphic()) g->tint = colors.normalColor;
 }
 
+Color Button::stateColor() const {
+    switch (state()) {
+        case State::Normal: break;
+        case State::Highlighted: return colors.highlightedColor;
+        case State::Pressed: return colors.pressedColor;
+        case State::Selected: return colors.selectedColor;
+        case State::Disabled: return colors.disabledColor;
+    }
+    return colors.normalColor;
+}
+
+Wake Button::nextWake() const {
+    const Graphic* g = graphic();
+    if (!g) return Wake::never();
+    return flash_ > 0 || !(g->tint == stateColor()) ? Wake::now() : Wake::never();
+}
+
 void Button::update() {
     Graphic* g = graphic();
     if (!g) return;
     const float dt = engine().time().unscaledDeltaTime;
     flash_ = std::max(0.f, flash_ - dt);
-    Color to = colors.normalColor;
-    switch (state()) {
-        case State::Normal: break;
-        case State::Highlighted: to = colors.highlightedColor; break;
-        case State::Pressed: to = colors.pressedColor; break;
-        case State::Selected: to = colors.selectedColor; break;
-        case State::Disabled: to = colors.disabledColor; break;
-    }
+    const Color to = stateColor();
     // Each channel moves by the whole range in `fadeDuration`.
     const float step = colors.fadeDuration > 0 ? dt / colors.fadeDuration : 1.f;
     auto towards = [step](float from, float target) {

@@ -56,6 +56,9 @@ class Button : public Component, public PointerHandler {
     void pointerUp() override { held_ = false; }
     void onDisable() override;
     void update() override;
+    // Still once its tint has reached its state's colour: the state moves
+    // only with input or focus, which wake the window.
+    Wake nextWake() const override;
     void click();
 
     // Whether a click would run the actions now: the button is enabled and
@@ -70,6 +73,7 @@ class Button : public Component, public PointerHandler {
 
 private:
     Graphic* graphic() const;
+    Color stateColor() const;
     bool hovered_ = false, held_ = false;
     float flash_ = 0;  // seconds of the pressed state left
 };

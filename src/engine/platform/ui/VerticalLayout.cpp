@@ -4,13 +4,24 @@
 
 namespace cf {
 
-void VerticalLayout::arrange() {
+template <class Place>
+void VerticalLayout::stack(Place place) const {
     float y = 0;
     for (GameObject* child : gameObject().children()) {
         if (!child->activeSelf() || child->isDestroying()) continue;
-        child->transform.anchoredPosition.y = -y;
+        place(*child, -y);
         y += child->size().y + spacing;
     }
+}
+
+void VerticalLayout::arrange() {
+    stack([](GameObject& child, float y) { child.transform.anchoredPosition.y = y; });
+}
+
+Wake VerticalLayout::nextWake() const {
+    bool placed = true;
+    stack([&placed](const GameObject& child, float y) { placed = placed && child.transform.anchoredPosition.y == y; });
+    return placed ? Wake::never() : Wake::now();
 }
 
 }  // namespace cf

@@ -18,7 +18,14 @@ class VerticalLayout : public Component {
     void fields(Binder& b) override { b.field("spacing", spacing); }
     void onEnable() override { arrange(); }
     void animatorStep() override { arrange(); }
+    // Still while every child is in its place.
+    Wake nextWake() const override;
     void arrange();
+
+private:
+    // Calls `place(child, y)` for each stacked child with its y.
+    template <class Place>
+    void stack(Place place) const;
 };
 
 }  // namespace cf

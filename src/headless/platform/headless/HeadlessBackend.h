@@ -14,7 +14,7 @@ public:
         : contentDir_(std::move(contentDir)), frameStep_(frameStep) {}
 
     void pollInput(Engine&) override {}
-    double nextFrameDelta(Engine&) override { return frameStep_; }
+    FrameDelta nextFrameDelta(Engine&) override { return {0, frameStep_}; }
     void draw(Engine&) override {}
     bool screenshot(Engine& engine, const std::string& path, std::string& error) override;
 
