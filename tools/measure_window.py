@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What the windowed game costs the machine: CPU seconds over a stretch of
-menu idle and of a running game, and the peak resident memory, under a
-virtual X display.
+menu idle and of a running game, the peak resident memory, and the engine
+frames run meanwhile (read from a state dump at each end), under a virtual
+X display.
 
     tools/measure_window.py [--seconds 12] [--repeat 1] COMMAND [COMMAND...]
 
@@ -19,6 +20,7 @@ run ends. Needs xvfb-run (tools/setup.sh installs it). Timing figures are
 for people to read, never for a test to judge.
 """
 import argparse
+import json
 import os
 import shlex
 import sqlite3
@@ -49,7 +51,9 @@ def peak_rss_mb(pid):
 
 def script_for(case, seconds, work):
     end = SETTLE + seconds
-    lines = []
+    # The frame counter at both ends of the stretch.
+    lines = [f"at {SETTLE:.2f} dump {os.path.join(work, 'first.json')}",
+             f"at {end:.2f} dump {os.path.join(work, 'last.json')}"]
     if case == "game":
         # A run lasts a few seconds without a player: start a new one from
         # the results panel (the click is refused while the panel is hidden).
@@ -58,6 +62,7 @@ def script_for(case, seconds, work):
             lines.append(f"at {t:.2f} click Canvas/ResultsPanel/Buttons/Restart")
             t += 0.5
     lines.append(f"at {end + 0.5:.2f} quit")
+    lines.sort(key=lambda line: float(line.split()[1]))
     path = os.path.join(work, f"{case}.script")
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -98,7 +103,15 @@ def measure(command, case, seconds):
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.wait()
-        return cpu, rss
+        return cpu, rss, frames_between(os.path.join(work, "first.json"), os.path.join(work, "last.json"))
+
+
+def frames_between(first, last):
+    try:
+        with open(first) as a, open(last) as b:
+            return json.load(b)["frame"] - json.load(a)["frame"]
+    except (OSError, ValueError, KeyError):
+        return float("nan")
 
 
 def main():
@@ -126,16 +139,19 @@ def main():
         return max(med(command, "menu", 1), med(command, "game", 1))
 
     print(f"{opts.seconds:g} s under Xvfb, medians of {opts.repeat}:")
-    print(f"{'command':48} {'menu CPU s':>11} {'game CPU s':>11} {'menu RSS MB':>12} {'game RSS MB':>12}")
+    print(f"{'command':48} {'menu CPU s':>11} {'game CPU s':>11} {'menu RSS MB':>12} {'game RSS MB':>12}"
+          f" {'menu frames':>12} {'game frames':>12}")
     for command in opts.commands:
         print(f"{command[-48:]:48} {med(command, 'menu', 0):11.2f} {med(command, 'game', 0):11.2f}"
-              f" {med(command, 'menu', 1):12.1f} {med(command, 'game', 1):12.1f}")
+              f" {med(command, 'menu', 1):12.1f} {med(command, 'game', 1):12.1f}"
+              f" {med(command, 'menu', 2):12.0f} {med(command, 'game', 2):12.0f}")
     base = opts.commands[0]
     for command in opts.commands[1:]:
         parts = []
         pairs = [("menu CPU", med(command, "menu", 0), med(base, "menu", 0)),
                  ("game CPU", med(command, "game", 0), med(base, "game", 0)),
-                 ("peak RSS", rss(command), rss(base))]
+                 ("peak RSS", rss(command), rss(base)),
+                 ("menu frames", med(command, "menu", 2), med(base, "menu", 2))]
         for what, value, b in pairs:
             parts.append(f"{what} {value / b:.2f}x" if b > 0 else f"{what} -")
         print(f"{command} against {base}: " + ", ".join(parts))
