@@ -7,6 +7,7 @@
 #include "../shell/MenuScene.h"
 #include "../support/RedrawCheck.h"
 #include "../tutorial/TutorialScene.h"
+#include "platform/sdl/SdlBackend.h"
 
 using namespace cf;
 using namespace cf::test;
@@ -101,4 +102,40 @@ TEST(RedrawOnlyChanges, TheTutorialsSteps) {
     s.keys({"q", "w", "e"});
     s.seconds(1);
     expectMostlyInPart(check);
+}
+
+// The window on the software display: what it shows after each frame of a
+// run (only the changed parts drawn and copied over, frames left out when
+// the picture stood still) is the frame drawn whole.
+TEST(RedrawOnlyChanges, TheWindowShowsEveryFrameOfARunAsDrawnWhole) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    PlayScene s(7);
+    std::string error;
+    auto window = SdlBackend::open(s.engine, CUBEFILL_SOURCE_CONTENT, "Cubefill", error, 0, 0, "software");
+    ASSERT_TRUE(window) << error;
+    s.engine.setBackend(window.get());
+    PadInput pad(s);
+    RedrawCheck check(s.engine, &pad);
+    check.watchWindow([&] { return SDL_GetWindowSurface(window->window()); });
+    pad.waitForTheFadeIn();
+    s.seconds(1);
+    for (const char* k : {"q", "2", "s", "tab"}) {
+        pad.keys({k});
+        s.seconds(0.3);
+    }
+    pad.mouseTo(pad.cell(4));  // a hovered pad cell
+    s.seconds(0.3);
+    pad.keys({"escape"});
+    s.seconds(0.5);
+    // The pointer over the pause panel's buttons: their hover tints.
+    for (const char* b : {"Restart", "Exit", "Resume"}) {
+        pad.mouseTo(s.engine.findByPath(std::string("Canvas/PausePanel/Card/") + b)->position());
+        s.seconds(0.3);
+    }
+    pad.keys({"escape"});
+    ASSERT_TRUE(s.until([&] { return s.gm().isDead; }, 40));
+    s.seconds(2);
+    EXPECT_LT(window->framesShown(), check.frames());
+    s.engine.setBackend(nullptr);
+    unsetenv("SDL_VIDEODRIVER");
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Watches a scene frame by frame: one canvas draws only what changed since
 // its last frame, another draws every frame whole, and after each frame the
-// two pictures must be the same to the last pixel.
+// two pictures must be the same to the last pixel. Or, with a window given,
+// what the window shows must be the picture drawn whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -26,25 +28,34 @@ public:
     }
     ~RedrawCheck() override { engine_.setFrameHook(inner_); }
 
+    // Compares the window's surface (the screen's size, 32 bits a pixel,
+    // red, green and blue as the canvas has them) instead of a canvas of its own.
+    void watchWindow(std::function<SDL_Surface*()> surface) { window_ = std::move(surface); }
+
     void afterInput(Engine& e) override {
         if (inner_) inner_->afterInput(e);
     }
     void afterDraw(Engine& e) override {
         if (inner_) inner_->afterDraw(e);
         ++frames_;
-        const DirtyRegion& changed = changes_.update(e);
-        if (changed.full()) ++fullFrames_;
-        else if (!changed.empty()) ++partFrames_;
+        if (!window_) {
+            const DirtyRegion& changed = changes_.update(e);
+            if (changed.full()) ++fullFrames_;
+            else if (!changed.empty()) ++partFrames_;
+        }
         whole_.draw(e);
         if (failed_) return;
-        SDL_Surface* a = changes_.surface();
+        SDL_Surface* a = window_ ? window_() : changes_.surface();
         SDL_Surface* b = whole_.surface();
+        ASSERT_TRUE(a && a->w == b->w && a->h == b->h && a->format->BytesPerPixel == 4);
+        // A window's surface may leave the alpha byte unused.
+        const Uint32 mask = window_ ? 0x00ffffffu : 0xffffffffu;
         for (int y = 0; y < a->h; ++y) {
             const auto* ra = static_cast<const Uint32*>(a->pixels) + size_t(y) * size_t(a->pitch / 4);
             const auto* rb = static_cast<const Uint32*>(b->pixels) + size_t(y) * size_t(b->pitch / 4);
-            if (std::memcmp(ra, rb, size_t(a->w) * 4) == 0) continue;
             int x = 0;
-            while (ra[x] == rb[x]) ++x;
+            while (x < a->w && ((ra[x] ^ rb[x]) & mask) == 0) ++x;
+            if (x == a->w) continue;
             failed_ = true;
             const auto dir = std::filesystem::temp_directory_path();
             const std::string stem = "cubefill_redraw_" + std::to_string(::getpid()) + "_";
@@ -67,6 +78,7 @@ private:
     Engine& engine_;
     FrameHook* inner_;
     SoftwareCanvas changes_, whole_;
+    std::function<SDL_Surface*()> window_;
     long frames_ = 0, partFrames_ = 0, fullFrames_ = 0;
     bool failed_ = false;
 };
