@@ -203,3 +203,26 @@ TEST(MusicAcrossScenes, TheSongPlaysOnThroughSceneChangesAndASecondPassThroughSt
     }
     EXPECT_EQ(e.findGameObjectsWithTag("song").size(), 1u);
 }
+
+// The playlist needs no frame until its song ends (a still window sleeps
+// meanwhile); slept through to that moment, the next song follows at once.
+// Switched off, it waits for nothing.
+TEST_F(Playlist, WaitsForItsSongsEndAndGoesOnAfterASpanSleptThrough) {
+    SoundManager* m = manager(3);
+    frames(7);  // song 1 plays, 0.1 s into its 0.5 s
+    ASSERT_EQ(m->song, 1);
+    const double now = engine.time().unscaledTime;
+    const Wake w = m->nextWake();
+    EXPECT_NEAR(w.at - now, m->currentSong()->secondsLeft(), 1e-9);
+    EXPECT_GT(w.at - now, 0.3);
+
+    const double span = w.at - now;
+    engine.passIdleTime(span - kFrame);
+    device->update(span);
+    engine.frame(kFrame);
+    EXPECT_EQ(m->song, 2);
+    EXPECT_TRUE(m->currentSong()->isPlaying());
+
+    m->pause();
+    EXPECT_TRUE(m->nextWake().isNever());
+}

@@ -223,6 +223,13 @@ TEST_F(FocusScreen, ButtonsShowTheirStateInTheirGraphicsTint) {
     settle();
     EXPECT_EQ(b->state(), Button::State::Highlighted);
     EXPECT_EQ(img->tint, b->colors.highlightedColor);
+    // At its state's colour only input moves it on; away from it, it needs
+    // frames to get there.
+    EXPECT_TRUE(b->nextWake().isNever());
+    img->tint = Color(0, 0, 0, 1);
+    EXPECT_TRUE(b->nextWake().isDue(engine.time().unscaledTime));
+    settle();
+    EXPECT_TRUE(b->nextWake().isNever());
     frame([](Input& in) { in.mousePress(); });
     settle();
     EXPECT_EQ(b->state(), Button::State::Pressed);
