@@ -167,8 +167,8 @@ class gameManager : public FillPad {
 
     // --- where the pad parts from the tutorial's (gameManagerPad.cpp)
     void update() override;
-    // A paused or finished run takes no pad input.
-    Wake nextWake() const override { return isPause || isDead ? Wake::never() : Wake::now(); }
+    // Its update only reads this frame's input (the pad's keys and presses).
+    Wake nextWake() const override { return Wake::never(); }
 
     // --- perfect feedback (gameManagerPerfect.cpp)
     void completedPerfect();

@@ -62,7 +62,7 @@ Wake Engine::nextWake(std::string* why) {
     if (wake.isDue(t)) return Wake::now();
     if (hook_) {
         wake = wake.orEarlier(hook_->nextWake(*this));
-        if (wake.isDue(t)) return now("the scenario script has a line due");
+        if (wake.isDue(t)) return now("the frame hook (a scenario script) has something due");
     }
     const Wake scheduled = scheduler_->nextWake();
     if (scheduled.isDue(t)) return now("a delayed call or a sequence is due");
