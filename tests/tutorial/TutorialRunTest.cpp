@@ -165,6 +165,7 @@ TEST(TutorialRun, OneLifeAndTheFailurePanelAtExactlyZero) {
     s.at("Canvas/WrongPanel").setActive(false);
     s.key("e");
     EXPECT_EQ(s.lm().lives, -1);
+    EXPECT_EQ(s.text("Canvas/HUD/Lives"), "0");
     EXPECT_FALSE(s.at("Canvas/WrongPanel").activeSelf());
     s.key("w");
     EXPECT_TRUE(s.lm().currentCubeManager->Cubes[1]->activeSelf());

@@ -1,5 +1,7 @@
 #include "tutorial/lightManager.h"
 
+#include <algorithm>
+
 #include "language/Languages.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -131,7 +133,9 @@ void lightManager::update() { padInput(); }
 bool& lightManager::swipingFlag() { return shared_->isSwiping; }
 
 void lightManager::refreshLabels() {
-    if (tx_lives) tx_lives->text = std::to_string(lives);
+    // Wrong fills after the failure go on lowering `lives`; the player is
+    // shown no life left, not a count below zero.
+    if (tx_lives) tx_lives->text = std::to_string(std::max(0, lives));
     if (tx_punti) tx_punti->text = std::to_string(punti);
 }
 
