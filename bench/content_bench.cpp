@@ -46,12 +46,13 @@ fs::path generateScene() {
     for (int r = 0; r < 40; ++r) {
         json cells = json::array();
         for (int c = 0; c < 25; ++c)
-            cells.push_back({{"name", "Cell" + std::to_string(c)},
-                             {"rect", {{"pos", {c * 20, 0}}, {"size", {18, 18}}}},
-                             {"components",
-                              {{{"type", "Image"}, {"color", "#33AA55FF"}},
-                               {{"type", "Button"},
-                                {"onClick", {{{"target", "Manager"}, {"component", "Button"}, {"method", "click"}}}}}}}});
+            cells.push_back(
+                {{"name", "Cell" + std::to_string(c)},
+                 {"rect", {{"pos", {c * 20, 0}}, {"size", {18, 18}}}},
+                 {"components",
+                  {{{"type", "Image"}, {"color", "#33AA55FF"}},
+                   {{"type", "Button"},
+                    {"onClick", {{{"target", "Manager"}, {"component", "Button"}, {"method", "click"}}}}}}}});
         rows.push_back({{"name", "Row" + std::to_string(r)},
                         {"rect", {{"pos", {0, r * 20}}}},
                         {"components", {{{"type", "Label"}, {"text", "row " + std::to_string(r)}}}},
@@ -105,7 +106,8 @@ bool pickContentScene(BenchScene& out) {
         out.scenes = scenes;
         return true;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "content_bench: the content folder does not load (%s); using a generated scene\n", e.what());
+        std::fprintf(stderr, "content_bench: the content folder does not load (%s); using a generated scene\n",
+                     e.what());
         return false;
     }
 }

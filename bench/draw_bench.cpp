@@ -77,8 +77,8 @@ Moving buildBusyScene(Engine& e) {
         seg->gameObject().transform.pivot = {0, 0.5f};
         seg->gameObject().transform.rotation = float(i * 30);
     }
-    const char* icons[] = {"images/icon_pause.png", "images/icon_music.png", "images/icon_home.png",
-                           "images/star.png", "images/icon_heart.png"};
+    const char* icons[] = {"images/icon_pause.png", "images/icon_music.png", "images/icon_home.png", "images/star.png",
+                           "images/icon_heart.png"};
     while (elements < 150) {
         int i = elements;
         if (i % 3 == 0) image(e, nullptr, Color(1, 1, 1, .15f), float(i % 10) * 32, 540, 30, 3);

@@ -2,8 +2,8 @@
 // drawing), against an empty engine frame in the same run.
 #include <benchmark/benchmark.h>
 
-#include "RatioReporter.h"
 #include "../tests/play/PlayScene.h"
+#include "RatioReporter.h"
 #include "platform/audio/VirtualAudioDevice.h"
 
 using namespace cf;
@@ -36,4 +36,6 @@ BENCHMARK(BM_GameSceneTenCubesFalling);
 
 }  // namespace
 
-int main(int argc, char** argv) { return runWithRatios(argc, argv, {{"BM_GameSceneTenCubesFalling", "BM_EmptyFrame"}}); }
+int main(int argc, char** argv) {
+    return runWithRatios(argc, argv, {{"BM_GameSceneTenCubesFalling", "BM_EmptyFrame"}});
+}

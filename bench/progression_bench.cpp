@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kColourMission = 4;    // written at each report
-constexpr int kPerfectMission = 3;   // written only when a level completes
+constexpr int kColourMission = 4;   // written at each report
+constexpr int kPerfectMission = 3;  // written only when a level completes
 
 struct Boot {
     Boot() {

@@ -28,8 +28,8 @@ void write(const fs::path& file, const std::string& bytes) {
 // A 1x1 PNG.
 const char kPixel[] =
     "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89\0\0\0\rIDATx\x9c"
-    "c\xf8\xff\xff?\0\x05\xfe\x02\xfe\xa7\x35\x81\x84\0\0\0\0IEND\xae" "B`\x82";
-
+    "c\xf8\xff\xff?\0\x05\xfe\x02\xfe\xa7\x35\x81\x84\0\0\0\0IEND\xae"
+    "B`\x82";
 
 const fs::path& contentFolder() {
     static const fs::path dir = [] {

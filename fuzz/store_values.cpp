@@ -67,25 +67,25 @@ void writeRows(const fs::path& dir, Bytes& in) {
         sqlite3_bind_text(insert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
         for (int column = 2; column <= 3; ++column) {
             switch (in.byte() % 5) {
-            case 0: sqlite3_bind_int64(insert, column, in.number()); break;
-            case 1: {
-                const std::int64_t bits = in.number();
-                double real;
-                std::memcpy(&real, &bits, sizeof real);
-                sqlite3_bind_double(insert, column, real);
-                break;
-            }
-            case 2: {
-                const std::string text = in.text();
-                sqlite3_bind_text(insert, column, text.data(), int(text.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            case 3: {
-                const std::string blob = in.text();
-                sqlite3_bind_blob(insert, column, blob.data(), int(blob.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: sqlite3_bind_null(insert, column); break;
+                case 0: sqlite3_bind_int64(insert, column, in.number()); break;
+                case 1: {
+                    const std::int64_t bits = in.number();
+                    double real;
+                    std::memcpy(&real, &bits, sizeof real);
+                    sqlite3_bind_double(insert, column, real);
+                    break;
+                }
+                case 2: {
+                    const std::string text = in.text();
+                    sqlite3_bind_text(insert, column, text.data(), int(text.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+                case 3: {
+                    const std::string blob = in.text();
+                    sqlite3_bind_blob(insert, column, blob.data(), int(blob.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+                default: sqlite3_bind_null(insert, column); break;
             }
         }
         sqlite3_step(insert);

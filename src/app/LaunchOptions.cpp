@@ -78,9 +78,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
     std::string size, seed, frames, clock, adsSwitchUrl;
     cli.add_flag("--headless", out.headless, "Run with no window and no devices, on a virtual clock");
     cli.add_option("--frames", frames, "End after this many frames (a day of frames at most)");
-    cli.add_option("--data-dir", out.dataDir, std::string("Folder of the saved settings (default: ~/.local/share/") + kGameName + ")");
+    cli.add_option("--data-dir", out.dataDir,
+                   std::string("Folder of the saved settings (default: ~/.local/share/") + kGameName + ")");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1), for repeatable runs");
-    cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960, 64 to 8192 a side); the game keeps its 9:16 shape in it");
+    cli.add_option(
+        "--size", size,
+        "Window size in pixels, WxH (default 540x960, 64 to 8192 a side); the game keeps its 9:16 shape in it");
     cli.add_option("--scene", out.scene, "Start this scene after the boot path");
     cli.add_option("--script", out.script, "Run a scenario script (timed input, dump, screenshot, quit)");
     cli.add_option("--content", out.content, "Read the game's content from this folder");
@@ -88,8 +91,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
                    "How the window draws: software (the game's own canvas), gpu (the graphics driver), or auto "
                    "(the canvas where the driver draws on the CPU; the default)")
         ->check(CLI::IsMember({"auto", "software", "gpu"}));
-    auto* clockOpt = cli.add_option("--clock", clock,
-                                    "Start the local clock at this moment, YYYY-MM-DDTHH:MM:SS, running on with the game's time");
+    auto* clockOpt = cli.add_option(
+        "--clock", clock, "Start the local clock at this moment, YYYY-MM-DDTHH:MM:SS, running on with the game's time");
     cli.add_flag("--touch", out.touch, "Take the touch input path (mouse presses act as the first touch)");
     cli.add_flag("--leaderboard-offline", out.leaderboardOffline,
                  "Sign-in to the leaderboard fails, as without a connection (scores are still kept)");
@@ -132,8 +135,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, LaunchOptions& out) {
         if (*clockOpt) {
             out.clock = parseLocalDateTime(clock);
             if (!out.clock)
-                throw BadOption{"--clock wants a local date and time as YYYY-MM-DDTHH:MM:SS, for example "
-                                "2027-01-31T23:59:50; found " + inQuotes(clock)};
+                throw BadOption{
+                    "--clock wants a local date and time as YYYY-MM-DDTHH:MM:SS, for example "
+                    "2027-01-31T23:59:50; found " +
+                    inQuotes(clock)};
         }
         checkPaths(out);
     } catch (const BadOption& bad) {

@@ -16,8 +16,8 @@ TEST(BadScriptLaunch, EscapeSequencesFromTheFileAreShownNotSent) {
     const auto script = dir.path() / "t.script";
     cf::test::writeBytes(script, "at 1 key \x1b[2J\x1b[31m\n");
     const auto log = dir.path() / "log";
-    const std::string cmd = std::string(CUBEFILL_BINARY) + " --headless --script " + script.string() + " 2> " +
-                            log.string();
+    const std::string cmd =
+        std::string(CUBEFILL_BINARY) + " --headless --script " + script.string() + " 2> " + log.string();
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);

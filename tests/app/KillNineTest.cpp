@@ -59,8 +59,8 @@ pid_t launchGame(const fs::path& script, const fs::path& data) {
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, 1);
     dup2(quiet, 2);
-    execl(CUBEFILL_BINARY, CUBEFILL_BINARY, "--headless", "--seed", "7", "--scene", "Game", "--script",
-          script.c_str(), "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+    execl(CUBEFILL_BINARY, CUBEFILL_BINARY, "--headless", "--seed", "7", "--scene", "Game", "--script", script.c_str(),
+          "--data-dir", data.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -71,7 +71,8 @@ TEST(KillNine, ARecordOnceCommittedSurvivesTheGameBeingKilledAtAnyMoment) {
     // With this seed the first cube lacks cells 1, 3, 4, 5 and 7: one point,
     // so the run's end writes a record; then the results stay up for long.
     const fs::path script = dir.path() / "play.script";
-    cf::test::writeBytes(script, "at 0.6 key w\nat 0.7 key a\nat 0.8 key s\nat 0.9 key d\nat 1.0 key x\nat 100000 quit\n");
+    cf::test::writeBytes(script,
+                         "at 0.6 key w\nat 0.7 key a\nat 0.8 key s\nat 0.9 key d\nat 1.0 key x\nat 100000 quit\n");
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> delayMs(0, 150);
     constexpr int kRounds = 30;

@@ -35,7 +35,8 @@ Parsed parse(std::vector<std::string> args) {
 }
 
 const std::string kSeedRange = "--seed wants a whole number from 0 to 18446744073709551615; found ";
-const std::string kFramesRange = "--frames wants a whole number from 0 to 5184000 (a day at 60 frames a second); found ";
+const std::string kFramesRange =
+    "--frames wants a whole number from 0 to 5184000 (a day at 60 frames a second); found ";
 
 const std::string kClockForm =
     "--clock wants a local date and time as YYYY-MM-DDTHH:MM:SS, for example 2027-01-31T23:59:50; found ";
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadOption, testing::ValuesIn(kBadOptions),
                          [](const testing::TestParamInfo<OptionCase>& i) { return std::string(i.param.name); });
 
 TEST(LaunchOptions, TheEdgesOfEachRangeAreGood) {
-    const Parsed p = parse({"--seed", "18446744073709551615", "--frames", "5184000", "--size", "8192x64", "--headless"});
+    const Parsed p =
+        parse({"--seed", "18446744073709551615", "--frames", "5184000", "--size", "8192x64", "--headless"});
     EXPECT_EQ(p.status, std::nullopt);
     EXPECT_EQ(p.said, "");
     EXPECT_EQ(p.options.seed, std::optional<uint64_t>(18446744073709551615ull));

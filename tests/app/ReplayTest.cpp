@@ -2,12 +2,12 @@
 // two launches. Guards against time or chance leaking in from outside.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,8 +32,8 @@ int replay(const fs::path& dir, const std::string& tag) {
                              "at 4.0 key c\n"
                              "at 9.0 dump "
                           << (dir / (tag + ".json")).string() << "\nat 9.0 quit\n";
-    std::string cmd = std::string(CUBEFILL_BINARY) + " --headless --seed 42 --scene Game --script " +
-                      script.string() + " > " + (dir / (tag + ".log")).string() + " 2>&1";
+    std::string cmd = std::string(CUBEFILL_BINARY) + " --headless --seed 42 --scene Game --script " + script.string() +
+                      " > " + (dir / (tag + ".log")).string() + " 2>&1";
     return std::system(cmd.c_str());
 }
 

@@ -83,8 +83,8 @@ TEST(OneLineText, EveryTranslationFitsItsLabel) {
     const auto labels = contentLabels(CUBEFILL_SOURCE_CONTENT);
     ASSERT_FALSE(labels.empty());
     for (const OneLineLabel& l : labels) {
-        TTF_Font* font = TTF_OpenFont(l.bold ? cf::kFontBold : cf::kFontRegular,
-                                      int(std::lround(l.fontSize * kPixelsPerUnit)));
+        TTF_Font* font =
+            TTF_OpenFont(l.bold ? cf::kFontBold : cf::kFontRegular, int(std::lround(l.fontSize * kPixelsPerUnit)));
         ASSERT_NE(font, nullptr) << TTF_GetError();
         for (const std::string& text : l.texts) {
             int w = 0, h = 0;

@@ -20,7 +20,12 @@ TEST(TextCase, MapsAsciiAndItalianLettersAndLeavesEveryOtherByte) {
         {"ñÑ ß ø €100 ✓", "ñÑ ß ø €100 ✓", "ñÑ ß ø €100 ✓"},
         // Bytes that are no UTF-8 letter: the lead byte alone, or before ASCII.
         {"a\xC3", "A\xC3", "a\xC3"},
-        {"\xC3" "Ab", "\xC3" "AB", "\xC3" "ab"},
+        {"\xC3"
+         "Ab",
+         "\xC3"
+         "AB",
+         "\xC3"
+         "ab"},
         {"", "", ""},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,3 @@
 // Must not compile: the game's components see the engine but no backend.
-#include "play/CountUp.h"
 #include "platform/sdl/FramePacer.h"
+#include "play/CountUp.h"

@@ -17,7 +17,8 @@ struct ChangedContent {
         const fs::path source = CUBEFILL_SOURCE_CONTENT;
         const fs::path top = *fs::path(file).begin();
         for (const auto& entry : fs::directory_iterator(source))
-            if (entry.path().filename() != top) fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
+            if (entry.path().filename() != top)
+                fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
         fs::copy(source / top, dir.path() / top, fs::copy_options::recursive);
         auto doc = nlohmann::json::parse(readBytes(source / file));
         change(doc);

@@ -60,16 +60,15 @@ TEST_P(DesktopKeys, TheFirstKeyInTheOrderActs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, DesktopKeys,
-    testing::Values(KeysCase{"OneChoosesTheFirstColour", {"1"}, 0, -1, false},
-                    KeysCase{"FiveChoosesTheFifth", {"5"}, 4, -1, false},
-                    KeysCase{"ThreeReselectsTheThirdAndCounts", {"3"}, 2, -1, false},
-                    KeysCase{"APadKeyWinsOverADigit", {"1", "s"}, 2, 4, false},
-                    KeysCase{"ALetterColourKeyWinsOverADigit", {"1", "u"}, 4, -1, false},
-                    KeysCase{"EscapeWinsOverADigit", {"2", "escape"}, 2, -1, true},
-                    KeysCase{"APadKeyWinsOverEscape", {"escape", "e"}, 2, 2, false}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, DesktopKeys,
+                         testing::Values(KeysCase{"OneChoosesTheFirstColour", {"1"}, 0, -1, false},
+                                         KeysCase{"FiveChoosesTheFifth", {"5"}, 4, -1, false},
+                                         KeysCase{"ThreeReselectsTheThirdAndCounts", {"3"}, 2, -1, false},
+                                         KeysCase{"APadKeyWinsOverADigit", {"1", "s"}, 2, 4, false},
+                                         KeysCase{"ALetterColourKeyWinsOverADigit", {"1", "u"}, 4, -1, false},
+                                         KeysCase{"EscapeWinsOverADigit", {"2", "escape"}, 2, -1, true},
+                                         KeysCase{"APadKeyWinsOverEscape", {"escape", "e"}, 2, 2, false}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(PauseKeys, EscapeAndPPauseAndEitherResumesThroughTheClosingAnimation) {
     for (const char* pauseKey : {"escape", "p"})

@@ -73,24 +73,23 @@ TEST_P(GameOverResults, CreditsTheRawPointsAndKeepsTheFinalScoreAsRecord) {
     EXPECT_EQ(s.engine.store().getInt("record"), c.recordAfter);
     EXPECT_EQ(text(gm.tx_record), "RECORD: " + std::to_string(c.recordAfter));
     const Color background = gm.death->color;
-    EXPECT_TRUE(std::any_of(gm.colorDeath.begin(), gm.colorDeath.end(),
-                            [&](Color32 k) { return Color(k) == background; }));
+    EXPECT_TRUE(
+        std::any_of(gm.colorDeath.begin(), gm.colorDeath.end(), [&](Color32 k) { return Color(k) == background; }));
 
     s.seconds(0.64 + 1.4);
     EXPECT_EQ(text(gm.scoredPoints), std::to_string(c.finalScore));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, GameOverResults,
-    testing::Values(RunEnd{"SevenPointsAtLevelThree", 7, 3, {0, {}}, 21, "+7", 7, 21},
-                    // Nothing credited: the label keeps its scene text.
-                    RunEnd{"NoPoints", 0, 1, {5, {}}, 0, "+0", 0, 5},
-                    RunEnd{"AScoreEqualToTheRecord", 7, 3, {21, {}}, 21, "+7", 7, 21},
-                    RunEnd{"NoRecordStoredYet", 4, 2, {}, 8, "+4", 4, 8},
-                    // A text where the number belongs reads as 0, as the store's rules say.
-                    RunEnd{"ARecordStoredAsText", 3, 1, {{}, "12"}, 3, "+3", 3, 3},
-                    RunEnd{"ANegativeRecord", 0, 1, {-4, {}}, 0, "+0", 0, 0}),
-    [](const testing::TestParamInfo<RunEnd>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, GameOverResults,
+                         testing::Values(RunEnd{"SevenPointsAtLevelThree", 7, 3, {0, {}}, 21, "+7", 7, 21},
+                                         // Nothing credited: the label keeps its scene text.
+                                         RunEnd{"NoPoints", 0, 1, {5, {}}, 0, "+0", 0, 5},
+                                         RunEnd{"AScoreEqualToTheRecord", 7, 3, {21, {}}, 21, "+7", 7, 21},
+                                         RunEnd{"NoRecordStoredYet", 4, 2, {}, 8, "+4", 4, 8},
+                                         // A text where the number belongs reads as 0, as the store's rules say.
+                                         RunEnd{"ARecordStoredAsText", 3, 1, {{}, "12"}, 3, "+3", 3, 3},
+                                         RunEnd{"ANegativeRecord", 0, 1, {-4, {}}, 0, "+0", 0, 0}),
+                         [](const testing::TestParamInfo<RunEnd>& i) { return std::string(i.param.name); });
 
 TEST(GameOver, ARecordStoredMeanwhileByAnotherCopyOfTheGameIsNotLowered) {
     PlayScene s = runAt(1, {2, {}});
@@ -208,9 +207,9 @@ TEST_P(Stars, ShowStrictlyAboveTheirThresholdsAtOneOneAndAHalfAndTwoSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, Stars,
-                         testing::Values(StarCase{1, 10, 10, 0}, StarCase{21, 200, 10.5f, 1},
-                                         StarCase{2, 5, 40, 1}, StarCase{81, 200, 40.5f, 2},
-                                         StarCase{4, 5, 80, 2}, StarCase{161, 200, 80.5f, 3},
+                         testing::Values(StarCase{1, 10, 10, 0}, StarCase{21, 200, 10.5f, 1}, StarCase{2, 5, 40, 1},
+                                         StarCase{81, 200, 40.5f, 2}, StarCase{4, 5, 80, 2},
+                                         StarCase{161, 200, 80.5f, 3},
                                          // Perfects on randomly coloured cubes count too.
                                          StarCase{3, 2, 150, 3},
                                          // No one-colour cube cleared: no rating at all.

@@ -50,22 +50,22 @@ TEST_P(RefusedGameScene, StopsTheLaunchWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedGameScene,
-    ::testing::Values(
-        BadScene{"one pattern", [](nlohmann::json& m) { m["cube"] = {m["cube"][0]}; },
-                 "cube: needs at least two patterns (the first is never spawned), found 1"},
-        BadScene{"no pattern", [](nlohmann::json& m) { m["cube"] = nlohmann::json::array(); },
-                 "found 0"},
-        BadScene{"four colours", [](nlohmann::json& m) { m["color"].erase(4); },
-                 "color: needs exactly 5 palette colours, found 4"},
-        BadScene{"six colours", [](nlohmann::json& m) { m["color"].push_back("#FFFFFFFF"); },
-                 "color: needs exactly 5 palette colours, found 6"},
-        BadScene{"no mystery box kinds", [](nlohmann::json& m) { m["box_cases"] = nlohmann::json::array(); },
-                 "box_cases: needs the mystery box kinds (points, colours, lives), found none"},
-        // The countdown divides by the kind's time.
-        BadScene{"a countdown of no time", [](nlohmann::json& m) { m["box_cases"][0]["time"] = 0; },
-                 "box_cases[0].time: a kind with a countdown needs a time above 0, found 0"},
-        BadScene{"a countdown of negative time", [](nlohmann::json& m) { m["box_cases"][1]["time"] = -2.5; },
-                 "box_cases[1].time: a kind with a countdown needs a time above 0, found -2.5"}));
+    ::testing::Values(BadScene{"one pattern", [](nlohmann::json& m) { m["cube"] = {m["cube"][0]}; },
+                               "cube: needs at least two patterns (the first is never spawned), found 1"},
+                      BadScene{"no pattern", [](nlohmann::json& m) { m["cube"] = nlohmann::json::array(); }, "found 0"},
+                      BadScene{"four colours", [](nlohmann::json& m) { m["color"].erase(4); },
+                               "color: needs exactly 5 palette colours, found 4"},
+                      BadScene{"six colours", [](nlohmann::json& m) { m["color"].push_back("#FFFFFFFF"); },
+                               "color: needs exactly 5 palette colours, found 6"},
+                      BadScene{"no mystery box kinds",
+                               [](nlohmann::json& m) { m["box_cases"] = nlohmann::json::array(); },
+                               "box_cases: needs the mystery box kinds (points, colours, lives), found none"},
+                      // The countdown divides by the kind's time.
+                      BadScene{"a countdown of no time", [](nlohmann::json& m) { m["box_cases"][0]["time"] = 0; },
+                               "box_cases[0].time: a kind with a countdown needs a time above 0, found 0"},
+                      BadScene{"a countdown of negative time",
+                               [](nlohmann::json& m) { m["box_cases"][1]["time"] = -2.5; },
+                               "box_cases[1].time: a kind with a countdown needs a time above 0, found -2.5"}));
 
 TEST(GameScene, AKindWithoutACountdownMayLastNoTime) {
     BrokenContent content([](nlohmann::json& m) {

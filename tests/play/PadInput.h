@@ -44,10 +44,12 @@ public:
 
     // The scene opens behind a fading cover that takes the pointer: wait it out.
     void waitForTheFadeIn() {
-        s_.until([this] {
-            GameObject* cover = s_.engine.findByPath("Fade/Cover");
-            return !cover || !cover->activeInHierarchy();
-        }, 2);
+        s_.until(
+            [this] {
+                GameObject* cover = s_.engine.findByPath("Fade/Cover");
+                return !cover || !cover->activeInHierarchy();
+            },
+            2);
     }
 
     // The centre of pad cell `i` on screen, in pixels.

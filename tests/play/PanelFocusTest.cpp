@@ -42,9 +42,9 @@ TEST(PanelFocus, ThePausePanelStartsOnResumeAndKeepsTheFocusInside) {
     pad.keys({"p"});
     s.frames(1);  // the focus follows in the next frame's input step
     EXPECT_EQ(focusedPath(s), "Canvas/PausePanel/Card/Resume");
-    EXPECT_EQ(tabs(s, pad, 4), (std::vector<std::string>{
-                                   "Canvas/PausePanel/Card/Restart", "Canvas/PausePanel/Card/Exit",
-                                   "Canvas/PausePanel/Card/MusicButton", "Canvas/PausePanel/Card/Resume"}));
+    EXPECT_EQ(tabs(s, pad, 4),
+              (std::vector<std::string>{"Canvas/PausePanel/Card/Restart", "Canvas/PausePanel/Card/Exit",
+                                        "Canvas/PausePanel/Card/MusicButton", "Canvas/PausePanel/Card/Resume"}));
     pad.keys({"return"});
     s.frames(kClosingFrames + 2);
     EXPECT_FALSE(gm.isPause);
@@ -64,9 +64,9 @@ TEST(PanelFocus, TheResultsStartOnRestartWhichTakesAPressOnlyOnceItShows) {
     pad.keys({"return"});  // the buttons have not faded in yet
     EXPECT_NE(gm.deadAnim->currentState(), "out");
     s.seconds(0.7);
-    EXPECT_EQ(tabs(s, pad, 3), (std::vector<std::string>{"Canvas/ResultsPanel/Buttons/Leaderboard",
-                                                        "Canvas/ResultsPanel/Buttons/Menu",
-                                                        "Canvas/ResultsPanel/Buttons/Restart"}));
+    EXPECT_EQ(tabs(s, pad, 3),
+              (std::vector<std::string>{"Canvas/ResultsPanel/Buttons/Leaderboard", "Canvas/ResultsPanel/Buttons/Menu",
+                                        "Canvas/ResultsPanel/Buttons/Restart"}));
     pad.keys({"space"});
     EXPECT_EQ(gm.deadAnim->currentState(), "out");  // the restart has begun
 }

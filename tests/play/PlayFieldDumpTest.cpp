@@ -99,7 +99,6 @@ TEST(DumpedFields, ShowTheRunAsItStandsAndNameEachCubeExactly) {
     ASSERT_NE(newer, nullptr);
     EXPECT_EQ((*newer)["cube_color"], gm["color"]);  // the run's own palette
     const auto& cells = cubes[1]->getComponent<CubeManager>()->Cubes;
-    for (size_t i = 0; i < cells.size(); ++i)
-        EXPECT_EQ((*newer)["Cubes"][i]["id"], cells[i]->instanceId()) << i;
+    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ((*newer)["Cubes"][i]["id"], cells[i]->instanceId()) << i;
     EXPECT_NE((*newer)["Cubes"][0]["id"], cubes[0]->getComponent<CubeManager>()->Cubes[0]->instanceId());
 }

@@ -26,8 +26,8 @@ using namespace cf::game;
 inline constexpr double kFrame = 1.0 / 60.0;
 
 inline const std::vector<std::string>& managerTemplates() {
-    static const std::vector<std::string> names = {"Languages", "SoundManager", "levelNotifics", "achievmentsManager",
-                                                   "timeManager", "fpsCounter", "Counter", "playServices"};
+    static const std::vector<std::string> names = {"Languages",   "SoundManager", "levelNotifics", "achievmentsManager",
+                                                   "timeManager", "fpsCounter",   "Counter",       "playServices"};
     return names;
 }
 
@@ -104,10 +104,12 @@ public:
     // Frames until the next cube is the target and stands still; false if
     // none came within five seconds.
     bool untilNextTarget() {
-        return until([this] {
-            CubeManager* t = gm().currentCubeManager.get();
-            return t && !t->isAnimating;
-        }, 5);
+        return until(
+            [this] {
+                CubeManager* t = gm().currentCubeManager.get();
+                return t && !t->isAnimating;
+            },
+            5);
     }
 
 private:

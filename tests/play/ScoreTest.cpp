@@ -24,9 +24,7 @@ struct RecordCase {
     int firstPoints;  // the run's points at which the notice shows
 };
 
-void PrintTo(const RecordCase& c, std::ostream* os) {
-    *os << "record " << c.record << " at level " << c.level;
-}
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << "record " << c.record << " at level " << c.level; }
 
 class RecordNotice : public ::testing::TestWithParam<RecordCase> {};
 

@@ -18,7 +18,8 @@ namespace {
 
 PlayScene withSound() {
     return PlayScene(1, CUBEFILL_SOURCE_CONTENT, [](Engine& e) {
-        e.provide<AudioDevice>(std::make_shared<VirtualAudioDevice>(CUBEFILL_SOURCE_CONTENT, [](const std::string&) {}));
+        e.provide<AudioDevice>(
+            std::make_shared<VirtualAudioDevice>(CUBEFILL_SOURCE_CONTENT, [](const std::string&) {}));
     });
 }
 

@@ -53,25 +53,26 @@ TEST_P(RefusedMissions, StopTheLaunchWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedMissions,
-    testing::Values(
-        BadList{"five missions", [](nlohmann::json& m) { m["allAchievments"].erase(5); },
-                "allAchievments: needs at least 6 missions (the run reports to the first six), found 5"},
-        BadList{"a tag used twice", [](nlohmann::json& m) { mission(m, 4)["tag"] = "games"; },
-                "allAchievments[4]: tag: \"games\" is already the tag of another mission"},
-        BadList{"an empty tag", [](nlohmann::json& m) { mission(m, 1)["tag"] = ""; },
-                "allAchievments[1]: tag: needs a name for the mission's stored keys"},
-        BadList{"no levels", [](nlohmann::json& m) { mission(m, 2)["valoreRichiesto"] = nlohmann::json::array(); },
-                "allAchievments[2]: valoreRichiesto: needs at least one level, found none"},
-        BadList{"a requirement of 0", [](nlohmann::json& m) { mission(m, 3)["valoreRichiesto"][1] = 0; },
-                "allAchievments[3]: valoreRichiesto[1]: needs a value above 0, found 0"},
-        BadList{"a reward short", [](nlohmann::json& m) { mission(m, 0)["ricompensa"].erase(0); },
-                "allAchievments[0]: ricompensa: needs a reward for each of the 6 levels, found 5"},
-        BadList{"a difficulty short", [](nlohmann::json& m) { mission(m, 0)["difficoltà"] = {1}; },
-                "allAchievments[0]: difficoltà: needs a difficulty for each of the 6 levels, found 1"},
-        BadList{"a threshold that does not grow", [](nlohmann::json& m) { m["allLevels"][2]["puntiRichiesti"] = 240; },
-                "allLevels[2]: puntiRichiesti: needs more than the level before (240), found 240"},
-        BadList{"a range of 0", [](nlohmann::json& m) { m["allLevels"][7]["range"] = 0; },
-                "allLevels[7]: range: needs a value above 0, found 0"}));
+    testing::Values(BadList{"five missions", [](nlohmann::json& m) { m["allAchievments"].erase(5); },
+                            "allAchievments: needs at least 6 missions (the run reports to the first six), found 5"},
+                    BadList{"a tag used twice", [](nlohmann::json& m) { mission(m, 4)["tag"] = "games"; },
+                            "allAchievments[4]: tag: \"games\" is already the tag of another mission"},
+                    BadList{"an empty tag", [](nlohmann::json& m) { mission(m, 1)["tag"] = ""; },
+                            "allAchievments[1]: tag: needs a name for the mission's stored keys"},
+                    BadList{"no levels",
+                            [](nlohmann::json& m) { mission(m, 2)["valoreRichiesto"] = nlohmann::json::array(); },
+                            "allAchievments[2]: valoreRichiesto: needs at least one level, found none"},
+                    BadList{"a requirement of 0", [](nlohmann::json& m) { mission(m, 3)["valoreRichiesto"][1] = 0; },
+                            "allAchievments[3]: valoreRichiesto[1]: needs a value above 0, found 0"},
+                    BadList{"a reward short", [](nlohmann::json& m) { mission(m, 0)["ricompensa"].erase(0); },
+                            "allAchievments[0]: ricompensa: needs a reward for each of the 6 levels, found 5"},
+                    BadList{"a difficulty short", [](nlohmann::json& m) { mission(m, 0)["difficoltà"] = {1}; },
+                            "allAchievments[0]: difficoltà: needs a difficulty for each of the 6 levels, found 1"},
+                    BadList{"a threshold that does not grow",
+                            [](nlohmann::json& m) { m["allLevels"][2]["puntiRichiesti"] = 240; },
+                            "allLevels[2]: puntiRichiesti: needs more than the level before (240), found 240"},
+                    BadList{"a range of 0", [](nlohmann::json& m) { m["allLevels"][7]["range"] = 0; },
+                            "allLevels[7]: range: needs a value above 0, found 0"}));
 
 TEST(ShippedMissions, SixMissionsOfFiveLevelsAndALevelTableOfThirtyWithAContinuousBar) {
     auto doc = nlohmann::json::parse(readBytes(fs::path(CUBEFILL_SOURCE_CONTENT) / kManagerFile));

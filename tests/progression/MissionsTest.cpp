@@ -145,7 +145,8 @@ TEST(MissionCard, TitleInUpperCaseAndDescriptionInLowerCaseInBothLanguages) {
         ASSERT_NE(card, nullptr);
         const Notify& n = *card->getComponent<Notify>();
         EXPECT_EQ(n.title, language == kEnglish ? "ACHIEVMENT UNLOCKED" : "MISSIONE COMPLETATA");
-        EXPECT_EQ(n.description, language == kEnglish ? "mystery hunter 0, +100points" : "caccia ai misteri 0, +100punti");
+        EXPECT_EQ(n.description,
+                  language == kEnglish ? "mystery hunter 0, +100points" : "caccia ai misteri 0, +100punti");
         EXPECT_EQ(n.icon->sprite.path, "images/icon_gift.png");
     }
 }
@@ -179,9 +180,8 @@ TEST_P(RestoredProgress, ReadsALevelInsideTheMissionAndAPercentageFrom0To99AndWr
     EXPECT_EQ(keysOf(boot.engine.store(), "boxes"), stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RestoredProgress,
-    // clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, RestoredProgress,
+                         // clang-format off
     testing::Values(StoredProgress{"a first launch", {}, {}, 0, 0, 0},
                     StoredProgress{"progress 0", 0, 0, 0, 0, 0},
                     StoredProgress{"199 of 200 is 99, not 100", 0, 199, 0, 199, 99},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredProgress{"a level beyond the mission reads as the last", 7, 5, 2, 5, 50},
                     StoredProgress{"progress beyond the requirement", 1, 7, 1, 7, 99},
                     StoredProgress{"progress below 0", 0, -20, 0, -20, 0}));
-    // clang-format on
+// clang-format on
 
 TEST(StoredPlayer, BadPointsAndLevelsReadSafelyAndStayUntilTheyChange) {
     struct Case {

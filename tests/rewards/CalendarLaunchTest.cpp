@@ -42,16 +42,15 @@ TEST_P(RefusedCalendar, StopsTheLaunchWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCalendar,
-    ::testing::Values(
-        BadCalendar{"no day cells",
-                    [](nlohmann::json& tm) {
-                        tm["days"] = nlohmann::json::array();
-                        tm["dayPoints"] = nlohmann::json::array();
-                        tm["dayBonus"] = nlohmann::json::array();
-                    },
-                    "timeManager days: needs at least one day cell, found none"},
-        BadCalendar{"a reward short", [](nlohmann::json& tm) { tm["Rewards"].erase(6); },
-                    "timeManager Rewards: needs a reward for each of the 7 day cells, found 6"}),
+    ::testing::Values(BadCalendar{"no day cells",
+                                  [](nlohmann::json& tm) {
+                                      tm["days"] = nlohmann::json::array();
+                                      tm["dayPoints"] = nlohmann::json::array();
+                                      tm["dayBonus"] = nlohmann::json::array();
+                                  },
+                                  "timeManager days: needs at least one day cell, found none"},
+                      BadCalendar{"a reward short", [](nlohmann::json& tm) { tm["Rewards"].erase(6); },
+                                  "timeManager Rewards: needs a reward for each of the 7 day cells, found 6"}),
     [](const testing::TestParamInfo<BadCalendar>& i) {
         std::string n = i.param.what;
         for (char& c : n)

@@ -85,7 +85,8 @@ TEST_P(AdDecision, FollowsTheRunsOfTheLaunch) {
     for (size_t i = 1; i < ads->calls.size(); ++i) EXPECT_EQ(ads->calls[i], "show skip10");
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, AdDecision, testing::ValuesIn(kCases), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, AdDecision, testing::ValuesIn(kCases),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(AdDecision, EveryCounterMadeInitialisesTheAdsWithTheGameIdentifier) {
     ServiceLaunch launch;

@@ -23,9 +23,8 @@ struct SwitchCase {
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.path; }
 
 const SwitchCase kSwitch[] = {
-    {"/yes", false, true},          {"/no", true, false},           {"/yes-newline", false, false},
-    {"/empty", false, false},       {"/500", false, false},         {"/big", false, false},
-    {"/redirect-ftp", true, true},  {"/redirect-no", true, false},
+    {"/yes", false, true},  {"/no", true, false},   {"/yes-newline", false, false}, {"/empty", false, false},
+    {"/500", false, false}, {"/big", false, false}, {"/redirect-ftp", true, true},  {"/redirect-no", true, false},
 };
 
 Counter* addCounter(Engine& e, bool show) {

@@ -43,8 +43,8 @@ TEST(AnalyticsRun, OneStartPerRunAndOneCompleteWithTheFinalScore) {
     s.gm().Restart(0.1f);
     s.seconds(0.3);
     ASSERT_EQ(s.engine.sceneName(), "Game");
-    EXPECT_EQ(run.analytics->calls, (std::vector<std::string>{"initialize", "start game", "complete game 21",
-                                                              "initialize", "start game"}));
+    EXPECT_EQ(run.analytics->calls,
+              (std::vector<std::string>{"initialize", "start game", "complete game 21", "initialize", "start game"}));
 }
 
 TEST(AnalyticsRun, ARunLeftThroughThePauseSendsNoComplete) {

@@ -104,8 +104,8 @@ TEST(Leaderboard, GameOverReportsOnlyAScoreAboveTheRecordSignedInOrNot) {
         s.gm().level = 1;
         s.gm().lose();
         const bool reported =
-            std::find(board->calls.begin(), board->calls.end(), "report " + std::to_string(c.points) +
-                                                                     " cubefill-best-runs") != board->calls.end();
+            std::find(board->calls.begin(), board->calls.end(),
+                      "report " + std::to_string(c.points) + " cubefill-best-runs") != board->calls.end();
         EXPECT_EQ(reported, c.reported) << c.stored << " " << c.points;
     }
 }

@@ -69,8 +69,8 @@ TEST(RatePrompt, RateOpensTheStorePageAndTheSecondLinkItsOwn) {
         p.seconds(kExit + 0.05);
         EXPECT_FALSE(p.window()->activeSelf()) << button;
         ASSERT_EQ(p.app->openedURLs().size(), 1u) << button;
-        EXPECT_EQ(p.app->openedURLs()[0], std::string(button) == "Rate" ? "https://cubefill.net/rate/android"
-                                                                           : "https://cubefill.net/");
+        EXPECT_EQ(p.app->openedURLs()[0],
+                  std::string(button) == "Rate" ? "https://cubefill.net/rate/android" : "https://cubefill.net/");
     }
 }
 

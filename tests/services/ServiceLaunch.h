@@ -21,9 +21,7 @@ public:
     Engine engine;
     std::shared_ptr<ComponentRegistry> registry = makeRegistry();
 
-    TemplateRef content(const std::string& path) const {
-        return loadTemplate(CUBEFILL_SOURCE_CONTENT, registry, path);
-    }
+    TemplateRef content(const std::string& path) const { return loadTemplate(CUBEFILL_SOURCE_CONTENT, registry, path); }
     GameObject* make(const std::string& path) { return engine.instantiate(content(path), nullptr); }
 
     void frames(int n) {

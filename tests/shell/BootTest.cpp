@@ -169,10 +169,8 @@ TEST_P(OpeningSceneFor, Request) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpeningSceneFor,
-                         testing::Values(OpeningCase{"", "Loading", "Menu"},
-                                         OpeningCase{"Loading", "Loading", "Menu"},
-                                         OpeningCase{"Menu", "Loading", "Menu"},
-                                         OpeningCase{"Game", "Loading", "Game"},
+                         testing::Values(OpeningCase{"", "Loading", "Menu"}, OpeningCase{"Loading", "Loading", "Menu"},
+                                         OpeningCase{"Menu", "Loading", "Menu"}, OpeningCase{"Game", "Loading", "Game"},
                                          OpeningCase{"Tutorial", "Loading", "Tutorial"},
                                          // "Starter" onto itself would boot for ever.
                                          OpeningCase{"Starter", "Loading", "Menu"}));

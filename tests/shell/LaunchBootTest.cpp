@@ -2,8 +2,8 @@
 // like any launch, and only then enters NAME.
 #include <gtest/gtest.h>
 
-#include "app/Launch.h"
 #include "../platform/store/TempDir.h"
+#include "app/Launch.h"
 
 #include <filesystem>
 

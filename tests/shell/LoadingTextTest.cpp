@@ -31,14 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadingTextFor,
                              // Not cut to a whole number: the digits of a real.
                              ProgressCase{0.1f, "11.11111%"}, ProgressCase{0.001f, "0.1111111%"},
                              // Worked out in single precision (double gives 33.33333).
-                             ProgressCase{0.3f, "33.33334%"},
-                             ProgressCase{0.45f, "50%"}, ProgressCase{0.5f, "55.55556%"},
-                             ProgressCase{0.85f, "94.44445%"},
+                             ProgressCase{0.3f, "33.33334%"}, ProgressCase{0.45f, "50%"},
+                             ProgressCase{0.5f, "55.55556%"}, ProgressCase{0.85f, "94.44445%"},
                              // The engine reports 0.9 when the files are read; more is held at 100.
                              ProgressCase{0.9f, "100%"}, ProgressCase{1.f, "100%"},
                              // A bad report never shows a negative or "nan" percentage.
-                             ProgressCase{-0.2f, "0%"},
-                             ProgressCase{std::numeric_limits<float>::quiet_NaN(), "0%"}));
+                             ProgressCase{-0.2f, "0%"}, ProgressCase{std::numeric_limits<float>::quiet_NaN(), "0%"}));
 
 TEST(LoadingText, TheSuffixFollowsTheNumber) { EXPECT_EQ(loadingText(0.45f, " per cent"), "50 per cent"); }
 

@@ -33,8 +33,7 @@ public:
         engine.deterministicLoads = true;
         engine.seed(1);
         // Songs play (silently) on the virtual clock, as in a headless launch.
-        engine.provide<AudioDevice>(
-            std::make_shared<VirtualAudioDevice>(content, [](const std::string&) {}));
+        engine.provide<AudioDevice>(std::make_shared<VirtualAudioDevice>(content, [](const std::string&) {}));
         engine.setScenes(ContentScenes::open(content, makeRegistry()));
         if (beforeBoot) beforeBoot(engine);
         engine.setFrameHook(this);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/KeyTaps.h"
 #include "../play/PlayScene.h"
+#include "../support/KeyTaps.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "tutorial/lightManager.h"
@@ -64,10 +64,12 @@ public:
     }
     // The scene opens behind a fading cover: wait it out.
     void waitForTheFadeIn() {
-        until([this] {
-            GameObject* cover = engine.findByPath("Fade/Cover");
-            return !cover || !cover->activeInHierarchy();
-        }, 2);
+        until(
+            [this] {
+                GameObject* cover = engine.findByPath("Fade/Cover");
+                return !cover || !cover->activeInHierarchy();
+            },
+            2);
     }
     // Return on the info panel's button, then the panel's close.
     void next() {

@@ -16,7 +16,8 @@ struct BrokenTutorial {
     explicit BrokenTutorial(const std::function<void(nlohmann::json&)>& change) {
         const fs::path source = CUBEFILL_SOURCE_CONTENT;
         for (const auto& entry : fs::directory_iterator(source))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
+            if (entry.path().filename() != "scenes")
+                fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
         fs::create_directory(dir.path() / "scenes");
         fs::copy_file(source / "scenes/Game.json", dir.path() / "scenes/Game.json");
         auto scene = nlohmann::json::parse(readBytes(source / "scenes/Tutorial.json"));
@@ -54,18 +55,18 @@ TEST_P(RefusedTutorialScene, StopsTheLaunchWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedTutorialScene,
-    ::testing::Values(
-        BadTutorial{"fewer buttons than pointers",
-                    [](nlohmann::json& m) { m["card"].erase(4); }, "card: needs at least 5 colour buttons"},
-        BadTutorial{"fewer than three buttons",
-                    [](nlohmann::json& m) {
-                        m["pointer"] = {m["pointer"][0], m["pointer"][1]};
-                        m["card"] = {m["card"][0], m["card"][1]};
-                    },
-                    "card: needs at least 3 colour buttons"},
-        BadTutorial{"eight cell colours", [](nlohmann::json& m) { m["coloriAvanzati1"].erase(0); },
-                    "coloriAvanzati1: needs nine palette indices"},
-        BadTutorial{"a colour outside the palette", [](nlohmann::json& m) { m["coloriAvanzati2"][4] = 5; },
-                    "coloriAvanzati2[4]: needs a palette index from 0 to 4, found 5"},
-        BadTutorial{"two hints", [](nlohmann::json& m) { m["animazione"].erase(2); },
-                    "animazione: needs three hints, found 2"}));
+    ::testing::Values(BadTutorial{"fewer buttons than pointers", [](nlohmann::json& m) { m["card"].erase(4); },
+                                  "card: needs at least 5 colour buttons"},
+                      BadTutorial{"fewer than three buttons",
+                                  [](nlohmann::json& m) {
+                                      m["pointer"] = {m["pointer"][0], m["pointer"][1]};
+                                      m["card"] = {m["card"][0], m["card"][1]};
+                                  },
+                                  "card: needs at least 3 colour buttons"},
+                      BadTutorial{"eight cell colours", [](nlohmann::json& m) { m["coloriAvanzati1"].erase(0); },
+                                  "coloriAvanzati1: needs nine palette indices"},
+                      BadTutorial{"a colour outside the palette",
+                                  [](nlohmann::json& m) { m["coloriAvanzati2"][4] = 5; },
+                                  "coloriAvanzati2[4]: needs a palette index from 0 to 4, found 5"},
+                      BadTutorial{"two hints", [](nlohmann::json& m) { m["animazione"].erase(2); },
+                                  "animazione: needs three hints, found 2"}));

@@ -43,8 +43,7 @@ void SoundManager::methods(Methods& m) {
 std::string SoundManager::validate() const {
     // The back-and-forth order turns at both ends: with fewer than two songs
     // or a start outside the list it would run off it.
-    if (canzoni.size() < 2)
-        return "canzoni needs two songs at least, found " + std::to_string(canzoni.size());
+    if (canzoni.size() < 2) return "canzoni needs two songs at least, found " + std::to_string(canzoni.size());
     if (song < 0 || song >= int(canzoni.size()))
         return "song " + std::to_string(song) + " is outside canzoni (0 to " + std::to_string(canzoni.size() - 1) + ")";
     if (!canzoni_oggetti.empty() && canzoni_oggetti.size() != canzoni.size())
@@ -75,9 +74,7 @@ Wake SoundManager::nextWake() const {
     return left > 0 ? Wake::atUnscaled(engine().time().unscaledTime + left) : Wake::now();
 }
 
-AudioSource* SoundManager::currentSong() const {
-    return inList(canzoni, song) ? canzoni[size_t(song)].get() : nullptr;
-}
+AudioSource* SoundManager::currentSong() const { return inList(canzoni, song) ? canzoni[size_t(song)].get() : nullptr; }
 
 void SoundManager::songUpdate() {
     if (var_pause) return;

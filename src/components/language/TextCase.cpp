@@ -22,8 +22,7 @@ bool isItalianSmall(unsigned char second) {
         case 0xB9:  // ù
         case 0xBA:  // ú
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -40,7 +39,8 @@ std::string mapCase(std::string_view text, bool upper) {
         const auto second = static_cast<unsigned char>(out[i + 1]);
         if ((second & 0xC0) != 0x80) continue;  // not a letter's second byte: left for the loop
         if (upper && isItalianSmall(second)) out[i + 1] = char(second - kCaseStep);
-        if (!upper && isItalianSmall(static_cast<unsigned char>(second + kCaseStep))) out[i + 1] = char(second + kCaseStep);
+        if (!upper && isItalianSmall(static_cast<unsigned char>(second + kCaseStep)))
+            out[i + 1] = char(second + kCaseStep);
         ++i;  // the pair is one letter
     }
     return out;

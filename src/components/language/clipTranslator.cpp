@@ -25,8 +25,10 @@ void clipTranslator::awake() {
     GameObject* holder = engine().findWithTag("language");
     const Languages* languages = holder ? holder->getComponent<Languages>() : nullptr;
     if (!languages) return;
-    if (auto* player = gameObject().getComponent<VideoPlayer>()) player->clip = inLanguage(clips, languages->currentLanguage);
-    if (auto* image = gameObject().getComponent<RawImage>()) image->texture = inLanguage(stills, languages->currentLanguage);
+    if (auto* player = gameObject().getComponent<VideoPlayer>())
+        player->clip = inLanguage(clips, languages->currentLanguage);
+    if (auto* image = gameObject().getComponent<RawImage>())
+        image->texture = inLanguage(stills, languages->currentLanguage);
 }
 
 }  // namespace cf::game

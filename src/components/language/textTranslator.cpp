@@ -22,8 +22,7 @@ void textTranslator::methods(Methods& m) {
 }
 
 std::string textTranslator::validate() const {
-    if (stringTesto[0].empty() || stringTesto[1].empty())
-        return "stringTesto needs the English and the Italian text";
+    if (stringTesto[0].empty() || stringTesto[1].empty()) return "stringTesto needs the English and the Italian text";
     for (const std::string& text : stringTesto)
         if (std::string key = unknownKeyLabel(text); !key.empty())
             return "stringTesto names a key the game does not know: {key:" + key + "}";
@@ -48,8 +47,7 @@ void textTranslator::refreshLanguage() {
     // language it last showed.
     if (GameObject* holder = languageSelector.get())
         if (auto* languages = holder->getComponent<Languages>()) language = languages->currentLanguage;
-    if (Label* label = txTesto.get())
-        label->text = withKeyLabels(inLanguage(stringTesto, language), engine().input());
+    if (Label* label = txTesto.get()) label->text = withKeyLabels(inLanguage(stringTesto, language), engine().input());
 }
 
 }  // namespace cf::game

@@ -34,13 +34,13 @@ struct KeyBinding {
 // all five colours, the first included, after the letter keys. Keys are
 // named by position, so on any layout these stay the same blocks.
 constexpr KeyBinding kKeys[] = {
-    {"z", KeyAction::Press, 6},  {"x", KeyAction::Press, 7},  {"c", KeyAction::Press, 8},
-    {"a", KeyAction::Press, 3},  {"s", KeyAction::Press, 4},  {"d", KeyAction::Press, 5},
-    {"q", KeyAction::Press, 0},  {"w", KeyAction::Press, 1},  {"e", KeyAction::Press, 2},
-    {"p", KeyAction::Pause, 0},  {"escape", KeyAction::Pause, 0},
-    {"r", KeyAction::Colour, 1}, {"t", KeyAction::Colour, 2}, {"y", KeyAction::Colour, 3},
-    {"u", KeyAction::Colour, 4}, {"1", KeyAction::Colour, 0}, {"2", KeyAction::Colour, 1},
-    {"3", KeyAction::Colour, 2}, {"4", KeyAction::Colour, 3}, {"5", KeyAction::Colour, 4},
+    {"z", KeyAction::Press, 6},  {"x", KeyAction::Press, 7},      {"c", KeyAction::Press, 8},
+    {"a", KeyAction::Press, 3},  {"s", KeyAction::Press, 4},      {"d", KeyAction::Press, 5},
+    {"q", KeyAction::Press, 0},  {"w", KeyAction::Press, 1},      {"e", KeyAction::Press, 2},
+    {"p", KeyAction::Pause, 0},  {"escape", KeyAction::Pause, 0}, {"r", KeyAction::Colour, 1},
+    {"t", KeyAction::Colour, 2}, {"y", KeyAction::Colour, 3},     {"u", KeyAction::Colour, 4},
+    {"1", KeyAction::Colour, 0}, {"2", KeyAction::Colour, 1},     {"3", KeyAction::Colour, 2},
+    {"4", KeyAction::Colour, 3}, {"5", KeyAction::Colour, 4},
 };
 
 bool isPadCell(int index) { return index >= 0 && index < kPadCells; }

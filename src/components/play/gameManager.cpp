@@ -175,8 +175,7 @@ void gameManager::methods(Methods& m) {
 
 std::string gameManager::validate() const {
     if (cube.size() < 2)
-        return "cube: needs at least two patterns (the first is never spawned), found " +
-               std::to_string(cube.size());
+        return "cube: needs at least two patterns (the first is never spawned), found " + std::to_string(cube.size());
     if (color.size() != size_t(kPaletteSize))
         return "color: needs exactly 5 palette colours, found " + std::to_string(color.size());
     if (colorStatment < 0 || colorStatment >= kPaletteSize)
@@ -188,7 +187,6 @@ std::string gameManager::validate() const {
                    shortReal(box_cases[i].time);
     return {};
 }
-
 
 void gameManager::awake() {
     static constexpr const char* kScene = "the game scene";

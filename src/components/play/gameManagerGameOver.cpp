@@ -1,12 +1,12 @@
 // The end of a run and the two panels over the field: the results (score
 // count-up, stars, record and the buttons that leave) and the pause.
+#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/services/Random.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Graphic.h"
-#include "audio/SoundManager.h"
 #include "play/CountUp.h"
 #include "play/gameManager.h"
 #include "progression/achievmentsManager.h"

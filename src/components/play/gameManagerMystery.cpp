@@ -43,10 +43,10 @@ void gameManager::mysteryBoxStart() {
     }
     startSequence(destroyAfterShowing(kind.time, shown, "end"));
     switch (index) {
-    case kPointsKind: startSequence(mystery_points(box_cases[kPointsKind].time)); break;
-    case kColoursKind: startSequence(mystery_colors(box_cases[kColoursKind].time)); break;
-    case kLivesKind: mystery_lives(); break;
-    default: break;  // a kind of its own: the panel shows, nothing is granted
+        case kPointsKind: startSequence(mystery_points(box_cases[kPointsKind].time)); break;
+        case kColoursKind: startSequence(mystery_colors(box_cases[kColoursKind].time)); break;
+        case kLivesKind: mystery_lives(); break;
+        default: break;  // a kind of its own: the panel shows, nothing is granted
     }
 }
 

@@ -30,8 +30,8 @@ class achi_table : public Component {
     void methods(Methods& m) override;
     void awake() override;
 
-    void assignTable(const std::string& titolo, const std::string& descrizione, int difficoltà, int premio,
-                     int livello, const SpriteRef& icona);
+    void assignTable(const std::string& titolo, const std::string& descrizione, int difficoltà, int premio, int livello,
+                     const SpriteRef& icona);
     void exit();
     void disactive();
 };

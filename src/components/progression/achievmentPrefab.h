@@ -18,8 +18,8 @@ namespace cf::game {
 class achievmentPrefab : public Component {
     CF_COMPONENT(achievmentPrefab)
     Ref<Label> Title, Description, Level, Percentage, Ricompensa;
-    Ref<Image> container;  // coloured by the mission level
-    Ref<Image> Shape;      // the icon of a completed mission
+    Ref<Image> container;      // coloured by the mission level
+    Ref<Image> Shape;          // the icon of a completed mission
     std::vector<Color> color;  // the background for each mission level
 
     void fields(Binder& b) override;

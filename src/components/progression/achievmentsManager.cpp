@@ -6,8 +6,8 @@
 
 #include "language/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Math.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/store/SettingsStore.h"
 #include "play/gameManager.h"
 #include "progression/levelNotifics.h"
@@ -87,8 +87,7 @@ std::string achievmentsManager::validate() const {
                    " levels, found " + std::to_string(a.ricompensa.size());
         if (a.difficoltà.size() < a.valoreRichiesto.size())
             return where + "difficoltà: needs a difficulty for each of the " +
-                   std::to_string(a.valoreRichiesto.size()) + " levels, found " +
-                   std::to_string(a.difficoltà.size());
+                   std::to_string(a.valoreRichiesto.size()) + " levels, found " + std::to_string(a.difficoltà.size());
     }
     for (size_t i = 0; i < allLevels.size(); ++i) {
         const levels& l = allLevels[i];

@@ -108,9 +108,9 @@ private:
     bool addProgress(int id, int value);
 
     achievmentsManagerShared* shared_ = nullptr;
-    std::vector<StoredMission> stored_;   // by mission index
-    std::vector<int> unwritten_;           // progress added and not yet stored
-    int storedPoints_ = 0;                 // "points" as this copy last read or wrote it
+    std::vector<StoredMission> stored_;  // by mission index
+    std::vector<int> unwritten_;         // progress added and not yet stored
+    int storedPoints_ = 0;               // "points" as this copy last read or wrote it
 };
 
 // The mission level a stored value stands for: below 0 reads as the first,

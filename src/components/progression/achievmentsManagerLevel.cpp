@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/Engine.h"
-#include "platform/Math.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Graphic.h"
 #include "play/gameManager.h"
@@ -55,8 +55,8 @@ void achievmentsManager::savePoints() {
     if (points == std::max(storedPoints_, 0) && store.hasKey(kPointsKey)) return;
     // Written as an addition to what is stored, so that another copy of the
     // game on the same data folder keeps its additions, and this copy sees them.
-    storedPoints_ = store.addInt(kPointsKey, int(std::clamp<int64_t>(
-                                                          int64_t(points) - storedPoints_, INT32_MIN, INT32_MAX)));
+    storedPoints_ =
+        store.addInt(kPointsKey, int(std::clamp<int64_t>(int64_t(points) - storedPoints_, INT32_MIN, INT32_MAX)));
     points = std::max(storedPoints_, 0);
 }
 

@@ -24,8 +24,8 @@ void levelSlider::fields(Binder& b) {
 
 void levelSlider::methods(Methods& m) { m.method("sliderAnimation", &levelSlider::sliderAnimation); }
 
-void levelSlider::assignData(float localPercentage, int Nextlevel, int currentPoints, int requestedPoints,
-                             int language, bool animation) {
+void levelSlider::assignData(float localPercentage, int Nextlevel, int currentPoints, int requestedPoints, int language,
+                             bool animation) {
     if (level) level->text = inLanguage(levelString, language) + " " + std::to_string(Nextlevel);
     if (animation) {
         percentage = localPercentage;

@@ -22,10 +22,10 @@ class levelSlider : public Component {
     Ref<Label> level;
     Ref<Label> punti;
     std::array<std::string, 2> levelString;  // the word before the level number
-    float time = 0.02f;         // seconds between two steps of the fill
-    float percentage = 0;       // where the fill heads
-    float partialPercentage = 0;  // where the fill is; carries over to the next fill
-    float range = 0;            // one step of the fill
+    float time = 0.02f;                      // seconds between two steps of the fill
+    float percentage = 0;                    // where the fill heads
+    float partialPercentage = 0;             // where the fill is; carries over to the next fill
+    float range = 0;                         // one step of the fill
 
     void fields(Binder& b) override;
     void methods(Methods& m) override;

@@ -8,8 +8,8 @@ DayStreakStep dayStreakStep(const Calendar& stored, const Calendar& today) {
         if (today.day > stored.day + 1) return DayStreakStep::Missed;
         return DayStreakStep::Unchanged;
     }
-    const bool lastOfMonth = isCalendarDate(stored) &&
-                             (stored.day == lastDayOf(stored.month) || (stored.month == 2 && stored.day == 28));
+    const bool lastOfMonth =
+        isCalendarDate(stored) && (stored.day == lastDayOf(stored.month) || (stored.month == 2 && stored.day == 28));
     const bool firstOfNext = today.day == 1 && today.month == stored.month % 12 + 1;
     return lastOfMonth && firstOfNext ? DayStreakStep::Continues : DayStreakStep::Missed;
 }

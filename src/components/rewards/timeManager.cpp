@@ -145,21 +145,20 @@ void timeManager::getTime() {
     }
     oldDate = *stored;
     switch (dayStreakStep(oldDate, currentDate)) {
-    case DayStreakStep::Continues:
-        haveToGet = true;
-        day0 = addClamped(day0, 1);
-        showPanel();
-        save();
-        break;
-    case DayStreakStep::Missed:
-        day0 = 0;
-        haveToGet = false;
-        // A calendar left open must not go on offering yesterday's reward.
-        if (panel && panel->activeSelf()) showPanel();
-        save();
-        break;
-    case DayStreakStep::Unchanged:
-        break;
+        case DayStreakStep::Continues:
+            haveToGet = true;
+            day0 = addClamped(day0, 1);
+            showPanel();
+            save();
+            break;
+        case DayStreakStep::Missed:
+            day0 = 0;
+            haveToGet = false;
+            // A calendar left open must not go on offering yesterday's reward.
+            if (panel && panel->activeSelf()) showPanel();
+            save();
+            break;
+        case DayStreakStep::Unchanged: break;
     }
 }
 

@@ -33,8 +33,8 @@ class timeManager : public Component {
     CF_COMPONENT(timeManager)
     timeManager();
 
-    Calendar currentDate;  // today, as the last check read it
-    Calendar oldDate;      // the stored date the last check read
+    Calendar currentDate;          // today, as the last check read it
+    Calendar oldDate;              // the stored date the last check read
     std::vector<rewards> Rewards;  // by day cell
     bool haveToGet = false;
     int day0 = 0;  // the day streak
@@ -42,10 +42,10 @@ class timeManager : public Component {
     int correctedDay0 = 0;  // the highlighted cell: the streak, at most the last cell
     Ref<achievmentsManager> managerAchievment;
     Color today, white;
-    ObjectRef panel;      // the calendar as a whole
-    ObjectRef animation;  // the reward view
-    ObjectRef calendar;   // the row of cells and the buttons
-    Ref<Label> points;    // the count-up's number
+    ObjectRef panel;              // the calendar as a whole
+    ObjectRef animation;          // the reward view
+    ObjectRef calendar;           // the row of cells and the buttons
+    Ref<Label> points;            // the count-up's number
     std::vector<ObjectRef> days;  // the day cells, each with an image
     ObjectRef buttonGet, buttonOk, textComeBack, textRewards;
     // The calendar's close button: the focus goes there when nothing is due.

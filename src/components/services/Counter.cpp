@@ -34,7 +34,8 @@ void Counter::awake() {
     shared_ = &engine().shared<CounterShared>();
     keepOnce<CounterShared>(*this);
     // Every counter made initialises the ads, also one that is not kept.
-    if (auto* ads = engine().service<AdsService>()) ads->initialize(engine().shared<ServiceSettings>().adsGameId, false);
+    if (auto* ads = engine().service<AdsService>())
+        ads->initialize(engine().shared<ServiceSettings>().adsGameId, false);
 }
 
 void Counter::start() { startSequence(checkAds()); }

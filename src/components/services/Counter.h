@@ -23,7 +23,7 @@ struct CounterShared {
 class Counter : public Component {
     CF_COMPONENT(Counter)
 
-    bool show = true;            // ads are allowed
+    bool show = true;             // ads are allowed
     Ref<levelNotifics> notifics;  // the new-level panel; found on the boot path when the scene names none
     int puntiTotali = 0;
     int numeroPartite = 0;

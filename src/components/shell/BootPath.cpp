@@ -4,8 +4,7 @@
 
 namespace cf::game {
 
-std::string openingScene(const std::vector<std::string>& sceneNames, const std::string& requested,
-                         BootTarget& target) {
+std::string openingScene(const std::vector<std::string>& sceneNames, const std::string& requested, BootTarget& target) {
     if (sceneNames.empty()) return requested;
     const std::string& first = sceneNames.front();
     if (requested.empty() || requested == first) return first;

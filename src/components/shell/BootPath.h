@@ -11,7 +11,6 @@ struct BootTarget;
 // live across scenes exist; a scene asked for on the command line is where
 // the boot path ends instead of "Menu". Asking for the first scene starts
 // there, and asking for "Starter" is the plain boot path.
-std::string openingScene(const std::vector<std::string>& sceneNames, const std::string& requested,
-                         BootTarget& target);
+std::string openingScene(const std::vector<std::string>& sceneNames, const std::string& requested, BootTarget& target);
 
 }  // namespace cf::game

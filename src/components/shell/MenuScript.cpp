@@ -11,8 +11,8 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "progression/achi_table.h"
 #include "progression/achievmentsManager.h"
-#include "rewards/timeManager.h"
 #include "rewards/pointAnimation.h"
+#include "rewards/timeManager.h"
 #include "services/Rate_Manager.h"
 #include "services/playServices.h"
 #include "shell/ManagerLookup.h"
@@ -155,8 +155,9 @@ void MenuScript::update() {
         if (auto* card = achievmentInfo->getComponent<achi_table>()) card->exit();
         return;
     }
-    const bool ours = !front || front == &gameObject() || front == startAnim.get() || front == Section_Achievments.get() ||
-                      front == Section_Info.get() || front == Section_Settings.get() || front == Section_Exit.get();
+    const bool ours = !front || front == &gameObject() || front == startAnim.get() ||
+                      front == Section_Achievments.get() || front == Section_Info.get() ||
+                      front == Section_Settings.get() || front == Section_Exit.get();
     if (!ours) return;
     if (isSection) Bt_Back("Back");
     else if (isStart) bt_exitGame();

@@ -10,8 +10,8 @@
 #include "shell/fpsCounter.h"
 #include "shell/menuStats.h"
 #include "shell/settingState.h"
-#include "shell/symbolsSwitch.h"
 #include "shell/start.h"
+#include "shell/symbolsSwitch.h"
 
 namespace cf::game {
 

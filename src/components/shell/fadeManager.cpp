@@ -18,8 +18,7 @@ void fadeManager::loadWithFade(std::string level) {
         }
         // Without its animation nothing would ever call loadLevel, and the
         // player would be stuck in this scene.
-        engine().log("fadeManager on " + gameObject().path() + ": no fade animation; loading " + Level +
-                     " without it");
+        engine().log("fadeManager on " + gameObject().path() + ": no fade animation; loading " + Level + " without it");
     }
     engine().loadScene(Level);
 }

@@ -27,8 +27,6 @@ void settingState::update() {
     if (label->text != text) label->text = text;
 }
 
-Wake settingState::nextWake() const {
-    return label && label->text != shownText() ? Wake::now() : Wake::never();
-}
+Wake settingState::nextWake() const { return label && label->text != shownText() ? Wake::now() : Wake::never(); }
 
 }  // namespace cf::game

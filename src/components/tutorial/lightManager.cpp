@@ -93,7 +93,8 @@ void lightManager::methods(Methods& m) {
 }
 
 std::string lightManager::validate() const {
-    if (color.size() < 2) return "color: needs the tutorial's palette, found " + std::to_string(color.size()) + " colours";
+    if (color.size() < 2)
+        return "color: needs the tutorial's palette, found " + std::to_string(color.size()) + " colours";
     if (pointer.size() > color.size())
         return "pointer: needs one colour pointer per palette colour at most (" + std::to_string(color.size()) +
                "), found " + std::to_string(pointer.size());

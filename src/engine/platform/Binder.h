@@ -79,16 +79,28 @@ public:
 };
 
 namespace detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsStdArray : std::false_type {};
-template <class T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using type = T; };
 template <class T>
-concept Record = requires(T& t, Binder& b) { t.fields(b); };
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
-concept BindsDirectly = requires(Binder& b, T& v) { b.bind("", v); };
+struct IsStdArray : std::false_type {};
+template <class T, size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using type = T;
+};
+template <class T>
+concept Record = requires(T& t, Binder& b) {
+    t.fields(b);
+};
+template <class T>
+concept BindsDirectly = requires(Binder& b, T& v) {
+    b.bind("", v);
+};
 }  // namespace detail
 
 void bindAction(Binder& b, Action& a);

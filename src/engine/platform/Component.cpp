@@ -30,9 +30,7 @@ bool Component::hasMethod(const std::string& method) {
 
 void Component::invoke(const std::string& method, float delay) { engine().scheduler_->invoke(this, method, delay); }
 void Component::cancelInvoke(const std::string& method) { engine().scheduler_->cancelInvoke(this, method); }
-bool Component::isInvoking(const std::string& method) const {
-    return engine().scheduler_->isInvoking(this, method);
-}
+bool Component::isInvoking(const std::string& method) const { return engine().scheduler_->isInvoking(this, method); }
 void Component::startSequence(Sequence s) { engine().scheduler_->startSequence(this, std::move(s)); }
 void Component::stopAllSequences() { engine().scheduler_->stopSequences(this); }
 

@@ -46,19 +46,19 @@ constexpr unsigned momentIf(unsigned moment) {
 // body public, as fields are.
 #define CF_COMPONENT(T) CF_COMPONENT_NAMED(T, #T)
 // The same for a class whose content name differs from its C++ name.
-#define CF_COMPONENT_NAMED(T, name)                                                                \
-public:                                                                                           \
-    static constexpr const char* TypeName = name;                                                 \
-    const char* typeName() const override { return TypeName; }                                    \
-    unsigned moments() const override {                                                           \
-        /* A subclass without its own declaration may override anything. */                       \
-        if (typeid(*this) != typeid(T)) return ::cf::kAllMoments;                                  \
-        return ::cf::momentIf<decltype(&T::fixedUpdate)>(::cf::kFixedUpdateMoment) |               \
-               ::cf::momentIf<decltype(&T::update)>(::cf::kUpdateMoment) |                         \
-               ::cf::momentIf<decltype(&T::animatorStep)>(::cf::kAnimatorStepMoment) |             \
-               ::cf::momentIf<decltype(&T::hitsPointer)>(::cf::kHitsPointerMoment) |               \
-               ::cf::momentIf<decltype(&T::onApplicationFocus)>(::cf::kApplicationMoment) |        \
-               ::cf::momentIf<decltype(&T::onApplicationPause)>(::cf::kApplicationMoment);         \
+#define CF_COMPONENT_NAMED(T, name)                                                         \
+public:                                                                                     \
+    static constexpr const char* TypeName = name;                                           \
+    const char* typeName() const override { return TypeName; }                              \
+    unsigned moments() const override {                                                     \
+        /* A subclass without its own declaration may override anything. */                 \
+        if (typeid(*this) != typeid(T)) return ::cf::kAllMoments;                           \
+        return ::cf::momentIf<decltype(&T::fixedUpdate)>(::cf::kFixedUpdateMoment) |        \
+               ::cf::momentIf<decltype(&T::update)>(::cf::kUpdateMoment) |                  \
+               ::cf::momentIf<decltype(&T::animatorStep)>(::cf::kAnimatorStepMoment) |      \
+               ::cf::momentIf<decltype(&T::hitsPointer)>(::cf::kHitsPointerMoment) |        \
+               ::cf::momentIf<decltype(&T::onApplicationFocus)>(::cf::kApplicationMoment) | \
+               ::cf::momentIf<decltype(&T::onApplicationPause)>(::cf::kApplicationMoment);  \
     }
 
 // The base of every component. The engine calls the moments in its frame

@@ -9,16 +9,16 @@
 #include "platform/Scheduler.h"
 #include "platform/physics/TriggerArea.h"
 #include "platform/physics/TriggerWorld.h"
-#include "platform/services/RecordingApplication.h"
-#include "platform/services/LocalClock.h"
-#include "platform/services/Random.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/LeaderboardService.h"
+#include "platform/services/LocalClock.h"
+#include "platform/services/Random.h"
+#include "platform/services/RecordingApplication.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace cf {
 
@@ -283,7 +283,9 @@ std::vector<GameObject*> Engine::drawOrder() const {
 
 void Engine::setScenes(std::shared_ptr<SceneSource> scenes) { scenes_ = std::move(scenes); }
 
-std::vector<std::string> Engine::sceneNames() const { return scenes_ ? scenes_->sceneNames() : std::vector<std::string>{}; }
+std::vector<std::string> Engine::sceneNames() const {
+    return scenes_ ? scenes_->sceneNames() : std::vector<std::string>{};
+}
 
 int Engine::sceneIndex() const {
     auto names = sceneNames();
@@ -531,7 +533,7 @@ void Engine::frame(double unscaledDelta) {
     endOfFrame();
     // Settings changes that met another program's lock.
     store_->retryWaitingWrites();
-    settling_ = ran > 0                            ? "the last frame ran delayed calls or sequences"
+    settling_ = ran > 0                          ? "the last frame ran delayed calls or sequences"
                 : passes_.version() != structure ? "the last frame changed the objects"
                 : input_.stirring()              ? "input came or is held"
                                                  : nullptr;

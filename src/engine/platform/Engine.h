@@ -139,7 +139,9 @@ public:
         return it == services_.end() ? nullptr : static_cast<I*>(it->second.get());
     }
     template <class I>
-    void provide(std::shared_ptr<I> s) { services_[typeid(I)] = std::move(s); }
+    void provide(std::shared_ptr<I> s) {
+        services_[typeid(I)] = std::move(s);
+    }
 
     // Class-wide fields of a component class, for this launch only.
     template <class T>
@@ -167,9 +169,9 @@ public:
     // The object with this instance number, while it is there (until it is
     // freed at the end of the frame it was destroyed in); null otherwise.
     GameObject* findByInstanceId(int64_t id) const;
-    std::vector<GameObject*> roots() const;             // kept roots, then scene roots
-    std::vector<GameObject*> allObjects() const;        // depth first, lookup order
-    std::vector<GameObject*> drawOrder() const;         // scene first, kept ones on top
+    std::vector<GameObject*> roots() const;       // kept roots, then scene roots
+    std::vector<GameObject*> allObjects() const;  // depth first, lookup order
+    std::vector<GameObject*> drawOrder() const;   // scene first, kept ones on top
     const ObjectTable& table() const { return table_; }
 
     // --- scenes

@@ -59,9 +59,7 @@ void GameObject::setSiblingIndex(int index) {
     engine_->orderChanged();
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name : name;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 GameObject* GameObject::find(std::string_view rel) const {
     const GameObject* cur = this;
@@ -147,9 +145,7 @@ Affine GameObject::localToCanvas() const {
     return parent_ ? parent_->localToCanvas() * localToParent() : localToParent();
 }
 
-Vec2 GameObject::position() const {
-    return localToCanvas().apply({0, 0}) * engine_->screen().pixelsPerUnit();
-}
+Vec2 GameObject::position() const { return localToCanvas().apply({0, 0}) * engine_->screen().pixelsPerUnit(); }
 
 void GameObject::setPosition(Vec2 pixels) {
     Vec2 target = pixels * (1.f / engine_->screen().pixelsPerUnit());
@@ -164,8 +160,8 @@ Quad GameObject::screenQuad() const {
     localRect(mn, mx);
     Affine m = localToCanvas();
     float k = engine_->screen().pixelsPerUnit();
-    return {{m.apply({mn.x, mn.y}) * k, m.apply({mx.x, mn.y}) * k, m.apply({mx.x, mx.y}) * k,
-             m.apply({mn.x, mx.y}) * k}};
+    return {
+        {m.apply({mn.x, mn.y}) * k, m.apply({mx.x, mn.y}) * k, m.apply({mx.x, mx.y}) * k, m.apply({mn.x, mx.y}) * k}};
 }
 
 float GameObject::effectiveAlpha() const {
@@ -177,8 +173,6 @@ namespace {
 constexpr float kShownAlpha = 0.5f / 255.f;
 }  // namespace
 
-bool GameObject::isShown() const {
-    return activeInHierarchy_ && !destroying_ && effectiveAlpha() >= kShownAlpha;
-}
+bool GameObject::isShown() const { return activeInHierarchy_ && !destroying_ && effectiveAlpha() >= kShownAlpha; }
 
 }  // namespace cf

@@ -40,7 +40,8 @@ const KeyName* keyNamed(std::string_view name) {
 }
 
 std::string_view keyNameAt(int position) {
-    auto it = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyName& k) { return k.position == position; });
+    auto it =
+        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyName& k) { return k.position == position; });
     return it == std::end(kKeys) ? std::string_view{} : it->name;
 }
 

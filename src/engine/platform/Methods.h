@@ -49,7 +49,9 @@ private:
         return true;
     }
     template <class C>
-    C* self() { return static_cast<C*>(target_); }  // C derives from Component
+    C* self() {
+        return static_cast<C*>(target_);
+    }  // C derives from Component
 
     template <class P>
     bool convert(P& out) {

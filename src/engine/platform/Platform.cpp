@@ -48,8 +48,7 @@ std::shared_ptr<LeaderboardService> makeLocalLeaderboard(Engine& engine, const P
                                               options.leaderboardOffline);
 }
 
-void useLocalEventLog(Platform& platform, const PlatformOptions& options,
-                      std::function<void(const std::string&)> log) {
+void useLocalEventLog(Platform& platform, const PlatformOptions& options, std::function<void(const std::string&)> log) {
     auto file = std::make_shared<EventLogFile>(dataFolder(options) / "analytics.jsonl", std::move(log));
     platform.analytics = std::make_shared<LocalAnalytics>(file);
     platform.social = std::make_shared<LocalSocial>(file);
@@ -59,7 +58,8 @@ std::unique_ptr<SettingsStore> openSavedSettings(const PlatformOptions& options)
     std::filesystem::path dir = dataFolder(options);
     std::string message;
     auto store = SqliteStore::open(dir, message);
-    if (!message.empty()) std::fprintf(stderr, "%s: %s\n", options.gameName.c_str(), escapedForTerminal(message).c_str());
+    if (!message.empty())
+        std::fprintf(stderr, "%s: %s\n", options.gameName.c_str(), escapedForTerminal(message).c_str());
     return store;
 }
 

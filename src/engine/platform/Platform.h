@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/audio/AudioDevice.h"
 #include "platform/Binder.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/Application.h"
@@ -105,7 +105,6 @@ std::filesystem::path dataFolder(const PlatformOptions& options);
 std::shared_ptr<LeaderboardService> makeLocalLeaderboard(Engine& engine, const PlatformOptions& options,
                                                          const std::filesystem::path& folder);
 
-void useLocalEventLog(Platform& platform, const PlatformOptions& options,
-                      std::function<void(const std::string&)> log);
+void useLocalEventLog(Platform& platform, const PlatformOptions& options, std::function<void(const std::string&)> log);
 
 }  // namespace cf

@@ -64,7 +64,8 @@ public:
     void reset() { *this = Ref(); }
 
 private:
-    template <class U> friend class Ref;
+    template <class U>
+    friend class Ref;
     const ObjectTable* table_ = nullptr;
     ObjectId id_;
     T* ptr_ = nullptr;

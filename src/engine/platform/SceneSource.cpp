@@ -22,8 +22,6 @@ std::unique_ptr<PreparedScene> CodeScenes::prepare(const std::string& name, std:
     return p;
 }
 
-void CodeScenes::build(PreparedScene& scene, Engine& engine) {
-    static_cast<CodePrepared&>(scene).build(engine);
-}
+void CodeScenes::build(PreparedScene& scene, Engine& engine) { static_cast<CodePrepared&>(scene).build(engine); }
 
 }  // namespace cf

@@ -33,4 +33,4 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-} // namespace cf
+}  // namespace cf

@@ -8,4 +8,4 @@ namespace cf {
 // nothing past U+10FFFF).
 bool isUtf8(std::string_view text);
 
-} // namespace cf
+}  // namespace cf

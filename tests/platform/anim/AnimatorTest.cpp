@@ -136,7 +136,9 @@ TEST_F(AnimatorScene, EventWithoutTypeCallsEveryComponentThatHasItWithItsArgumen
     auto a = make(R"({"states": [{"name": "s", "length": 0.1,
                                   "events": [{"time": 0.1, "method": "Note", "arg": "x"},
                                              {"time": 0.1, "method": "Listener.Count", "arg": 3}]}]})",
-                  "A", [&](GameObject* o) { other = static_cast<OtherListener*>(o->attach(std::make_unique<OtherListener>(), false)); });
+                  "A", [&](GameObject* o) {
+                      other = static_cast<OtherListener*>(o->attach(std::make_unique<OtherListener>(), false));
+                  });
     frames(10);
     EXPECT_EQ(a.listener->calls(), (std::vector<std::string>{"Note:x", "Count:3"}));
     EXPECT_EQ(other->calls, (std::vector<std::string>{"Note:x"}));
@@ -147,8 +149,9 @@ TEST_F(AnimatorScene, EventWithoutTypeCallsEveryComponentThatHasItWithItsArgumen
 TEST_F(AnimatorScene, EventThatHidesOrDestroysItsObjectStopsTheStep) {
     for (const char* method : {"Hide", "Kill"}) {
         SCOPED_TRACE(method);
-        std::string json = std::string(R"({"states": [{"name": "s", "length": 0.5, "events": [{"time": 0.5, "method": ")") +
-                           method + R"("}, {"time": 0.5, "method": "Listener.END"}]}]})";
+        std::string json =
+            std::string(R"({"states": [{"name": "s", "length": 0.5, "events": [{"time": 0.5, "method": ")") + method +
+            R"("}, {"time": 0.5, "method": "Listener.END"}]}]})";
         auto a = make(json.c_str(), method);
         auto log = a.listener->log;
         frames(40);

@@ -38,7 +38,7 @@ struct WavShape {
     uint32_t declaredData = 16000;  // bytes the data chunk says it holds
     uint32_t actualData = 16000;    // bytes that follow
     bool fmtFirst = true;
-    bool extraChunk = false;        // an odd-sized chunk before the data
+    bool extraChunk = false;  // an odd-sized chunk before the data
 };
 
 std::vector<uint8_t> makeWav(const WavShape& s) {
@@ -69,9 +69,7 @@ std::vector<uint8_t> makeWav(const WavShape& s) {
     return b;
 }
 
-std::optional<double> wavOf(const std::vector<uint8_t>& b, std::string& error) {
-    return wavLength(b, b.size(), error);
-}
+std::optional<double> wavOf(const std::vector<uint8_t>& b, std::string& error) { return wavLength(b, b.size(), error); }
 
 }  // namespace
 

@@ -159,8 +159,7 @@ const std::vector<BrokenCase> kBroken = {
       {"patterns/p.json", R"({"a": 1})"}},
      R"(patterns/p.json: /a: field "a" of Probe: expected true or false, found 1)"},
     {"DataFileThatIsNotAnObject",
-     {{"scenes/S.json", sceneWith(R"({"type": "Probe", "pattern": "patterns/p.json"})")},
-      {"patterns/p.json", "[]"}},
+     {{"scenes/S.json", sceneWith(R"({"type": "Probe", "pattern": "patterns/p.json"})")}, {"patterns/p.json", "[]"}},
      R"(patterns/p.json: data file: expected a JSON object, found [])"},
     {"BadJsonSyntax",
      {{"scenes/S.json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}"}},
@@ -199,7 +198,8 @@ const std::vector<BrokenCase> kBroken = {
     {"SceneOfTooManyObjects",
      [] {
          Files files = multiplyingTemplates(9);
-         files["scenes/S.json"] = R"({"objects": [{"template": "templates/T8.json"}, {"template": "templates/T8.json"}]})";
+         files["scenes/S.json"] =
+             R"({"objects": [{"template": "templates/T8.json"}, {"template": "templates/T8.json"}]})";
          return files;
      }(),
      R"(scenes/S.json: /objects: scene file: expected at most 100000 objects built, templates included, found 174762)"},
@@ -208,7 +208,8 @@ const std::vector<BrokenCase> kBroken = {
      {{"scenes/S.json", R"({"objects": [{"name": "A", "compon\nts": []}]})"}},
      R"(scenes/S.json: /objects/0/compon\x0Ats: key "compon\x0Ats" of object "A": expected name, tag, active, rect, components, children or template, found an unknown key)"},
     {"SceneListNamesASceneTwice",
-     {{"scenes.json", R"({"scenes": [{"name": "S", "file": "scenes/S.json"}, {"name": "S", "file": "scenes/S.json"}]})"},
+     {{"scenes.json",
+       R"({"scenes": [{"name": "S", "file": "scenes/S.json"}, {"name": "S", "file": "scenes/S.json"}]})"},
       {"scenes/S.json", "{}"}},
      R"(scenes.json: /scenes/1/name: scene entry: expected a name not used before, found "S")"},
 };
@@ -270,9 +271,10 @@ TEST(BrokenContentScene, BackgroundLoadOfABrokenSceneKeepsTheOldOneUntilItFails)
 // place it was found, however deep the file goes.
 TEST(BrokenContentScene, DeepNestingStopsAtTheReader) {
     TempDir dir;
-    writeContent(dir.path(), {{"scenes/S.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": )" +
-                                                   std::string(5000, '[') + std::string(5000, ']') + "}]}]}"},
-                              {"templates/T.json", R"({"object": )" + nestedObjects(10000) + "}"}});
+    writeContent(dir.path(),
+                 {{"scenes/S.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": )" +
+                                        std::string(5000, '[') + std::string(5000, ']') + "}]}]}"},
+                  {"templates/T.json", R"({"object": )" + nestedObjects(10000) + "}"}});
     const std::string line = loadError(dir.path());
     EXPECT_EQ(line.rfind("scenes/S.json: /objects/0/components/0/speed/0/0/", 0), 0u) << line.substr(0, 200);
     EXPECT_NE(line.find(": line 1, column 577: nesting: expected at most 512 levels of arrays and objects, found more"),

@@ -2,8 +2,8 @@
 // broken line says.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sys/stat.h>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -109,16 +109,16 @@ TEST(Script, KeyClickTapAndMouseLandInTheirFramesAndTheDumpShowsThem) {
     json dump = json::parse(in);
     EXPECT_EQ(dump["frame"], 18);
     const json& watched = fieldsOf(dump, "Watcher", "InputWatcher");
-    EXPECT_EQ(watched["downFrame"], 3);  // 0.05 s
-    EXPECT_EQ(watched["upFrame"], 4);    // and up the next frame
+    EXPECT_EQ(watched["downFrame"], 3);                          // 0.05 s
+    EXPECT_EQ(watched["upFrame"], 4);                            // and up the next frame
     EXPECT_EQ(watched["pressedAt"], json::array({20.0, 40.0}));  // layout units to pixels
     // The click and the tap each ran the button's action; the disabled
     // button ran nothing.
     EXPECT_EQ(fieldsOf(dump, "Manager", "Probe")["count"], 2 + 3 + 3);
     const auto& log = launch.engine.logLines();
-    EXPECT_NE(std::find(log.begin(), log.end(),
-                        "script t.script:4: click Off: the button is not shown and interactable"),
-              log.end());
+    EXPECT_NE(
+        std::find(log.begin(), log.end(), "script t.script:4: click Off: the button is not shown and interactable"),
+        log.end());
 }
 
 TEST(Script, TapInTouchModeUsesTheFirstTouch) {
@@ -145,13 +145,14 @@ class WindowWatcher : public Component {
 TEST(Script, WindowLinesReachTheGameAsTheWindowsEventsDo) {
     ScriptedLaunch launch;
     auto* watcher = launch.engine.createObject("Window")->addComponent<WindowWatcher>();
-    ScriptRunner script(parseScript("at 0.05 focus lost\n"
-                                    "at 0.10 window minimise\n"
-                                    "at 0.15 window restore\n"
-                                    "at 0.15 focus gained\n"
-                                    "at 0.20 focus gained\n"  // no change, no call
-                                    "at 0.30 quit\n",
-                                    "t.script"));
+    ScriptRunner script(
+        parseScript("at 0.05 focus lost\n"
+                    "at 0.10 window minimise\n"
+                    "at 0.15 window restore\n"
+                    "at 0.15 focus gained\n"
+                    "at 0.20 focus gained\n"  // no change, no call
+                    "at 0.30 quit\n",
+                    "t.script"));
     launch.run(script);
     EXPECT_EQ(watcher->seen, (std::vector<std::string>{"3 no focus", "6 minimised", "9 focus", "9 restored"}));
     EXPECT_TRUE(launch.engine.input().windowFocused());
@@ -191,11 +192,12 @@ TEST(Script, ClickAndTapNameAnObjectByItsInstanceNumber) {
 
 TEST(Script, AnInstanceNumberThatNamesNothingStopsTheLaunchAtItsLine) {
     ScriptedLaunch launch;
-    ScriptRunner script(parseScript("at 0.1 click Play\n"
-                                    "at 0.2 tap #999999\n"
-                                    "at 0.2 click Play\n"
-                                    "at 0.5 quit\n",
-                                    "t.script"));
+    ScriptRunner script(
+        parseScript("at 0.1 click Play\n"
+                    "at 0.2 tap #999999\n"
+                    "at 0.2 click Play\n"
+                    "at 0.5 quit\n",
+                    "t.script"));
     launch.run(script);
     EXPECT_EQ(launch.engine.exitStatus(), 2);
     EXPECT_LT(launch.engine.time().unscaledTime, 0.25);
@@ -205,10 +207,11 @@ TEST(Script, AnInstanceNumberThatNamesNothingStopsTheLaunchAtItsLine) {
 }
 
 TEST(Script, LinesRunInTimeOrderAndKeepTheirWords) {
-    Script s = parseScript("at 2 touch begin 1.5 2\n"
-                           "at 1 key left shift\n"
-                           "at 1 screenshot shots/a b.png\n",
-                           "t.script");
+    Script s = parseScript(
+        "at 2 touch begin 1.5 2\n"
+        "at 1 key left shift\n"
+        "at 1 screenshot shots/a b.png\n",
+        "t.script");
     ASSERT_EQ(s.lines.size(), 3u);
     EXPECT_EQ(s.lines[0].kind, ScriptLine::Kind::Key);
     EXPECT_EQ(s.lines[0].text, "left shift");
@@ -273,7 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"a capital letter as a key", "at 1 keyup Q",
                 R"(script t.script:1: unknown key "Q" (keys are named as in "q", "escape", "left shift"))"}));
 
-
 TEST(Script, APipeOrADeviceIsNotReadAsAScript) {
     TempDir dir;
     const std::string fifo = (dir.path() / "t.script").string();
@@ -288,6 +290,4 @@ TEST(Script, APipeOrADeviceIsNotReadAsAScript) {
     }
 }
 
-TEST(Script, UnreadableFileIsAnError) {
-    EXPECT_THROW(ScriptRunner::load("/nonexistent/t.script"), ContentError);
-}
+TEST(Script, UnreadableFileIsAnError) { EXPECT_THROW(ScriptRunner::load("/nonexistent/t.script"), ContentError); }

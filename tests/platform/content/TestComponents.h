@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
 #include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace cf::test::content {

@@ -193,8 +193,8 @@ TEST(EngineObjects, TemplateCopiesWakeInsideTheCopyAndStartBeforeTheirFirstFrame
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->parent(), root);
     e.frame(kFrame);
-    EXPECT_EQ(log, (Log{"Cube.awake", "Cell.awake", "after copy", "Cube.start", "Cell.start", "Cube.update",
-                        "Cell.update"}));
+    EXPECT_EQ(
+        log, (Log{"Cube.awake", "Cell.awake", "after copy", "Cube.start", "Cell.start", "Cube.update", "Cell.update"}));
 }
 
 TEST(EngineObjects, TagLookupFollowsHierarchyOrderAndSkipsInactive) {
@@ -398,8 +398,10 @@ TEST(EnginePasses, WhatAPassChangesTakesPartFromTheNextPassInLookupOrder) {
         Log thisFrame, nextFrame;
     };
     const std::vector<Case> cases = {
-        {"B is deactivated before its turn", [&] { b->setActive(false); },
-         {"Kept.update", "A.update", "Late.update"}, {"Kept.update", "A.update", "Late.update"}},
+        {"B is deactivated before its turn",
+         [&] { b->setActive(false); },
+         {"Kept.update", "A.update", "Late.update"},
+         {"Kept.update", "A.update", "Late.update"}},
         {"B and Hidden are activated: they take part from the next frame",
          [&] {
              b->setActive(true);
@@ -407,17 +409,21 @@ TEST(EnginePasses, WhatAPassChangesTakesPartFromTheNextPassInLookupOrder) {
          },
          {"Kept.update", "A.update", "Late.update"},
          {"Kept.update", "A.update", "B.update", "Hidden.update", "Late.update"}},
-        {"A goes to the end of the roots", [&] { a->setSiblingIndex(99); },
+        {"A goes to the end of the roots",
+         [&] { a->setSiblingIndex(99); },
          {"Kept.update", "A.update", "B.update", "Hidden.update", "Late.update"},
          {"Kept.update", "B.update", "Hidden.update", "Late.update", "A.update"}},
-        {"B moves under A", [&] { b->setParent(a); },
+        {"B moves under A",
+         [&] { b->setParent(a); },
          {"Kept.update", "B.update", "Hidden.update", "Late.update", "A.update"},
          {"Kept.update", "Hidden.update", "Late.update", "A.update", "B.update"}},
-        {"Hidden is destroyed and A's recorder disabled", [&] {
+        {"Hidden is destroyed and A's recorder disabled",
+         [&] {
              e.destroy(hidden);
              a->getComponent<Recorder>()->enabled = false;
          },
-         {"Kept.update", "Late.update", "A.update", "B.update"}, {"Kept.update", "Late.update", "B.update"}},
+         {"Kept.update", "Late.update", "A.update", "B.update"},
+         {"Kept.update", "Late.update", "B.update"}},
     };
     for (const Case& c : cases) {
         s->onUpdate = c.inUpdate;

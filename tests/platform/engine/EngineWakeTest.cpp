@@ -95,6 +95,7 @@ TEST(EngineWake, IsAtOnceWhileAnythingMayChangeOnItsOwnElseTheEarliestDueCall) {
         Expect expect;
         double in = 0;  // for At: unscaled seconds after the set-up
     };
+    // clang-format off
     const Case cases[] = {
         {"nothing at all", [](Engine&) {}, {}, Expect::Never},
         {"an update that does not say it can wait", [](Engine& e) { e.createObject("p")->addComponent<Polls>(); }, {},
@@ -167,6 +168,7 @@ TEST(EngineWake, IsAtOnceWhileAnythingMayChangeOnItsOwnElseTheEarliestDueCall) {
          },
          [](Engine& e) { e.findByPath("b")->setPosition({5, 0}); }, Expect::Now},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Engine e;

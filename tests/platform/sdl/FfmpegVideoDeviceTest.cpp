@@ -86,7 +86,8 @@ TEST(FfmpegVideoDevice, AClipThatFailsStopsAndTheLogSaysWhichFileOnce) {
     std::fill(bytes.begin() + long(firstBlock), bytes.begin() + long(firstBlock) + 3000, '\x55');
     bytes.resize(20000);
     std::filesystem::create_directory(dir.path() / "video");
-    std::ofstream(dir.path() / "video/broken.webm", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(dir.path() / "video/broken.webm", std::ios::binary)
+        .write(bytes.data(), std::streamsize(bytes.size()));
 
     auto pictures = std::make_shared<LivePictures>();
     std::vector<std::string> log;

@@ -39,7 +39,7 @@ TEST(PacingRate, AnOpenTargetRateMeansSixty) {
 
 TEST_F(Pacing, AQuickFrameWaitsForTheRestOfItsPeriodAndReportsTheRealLength) {
     EXPECT_NEAR(pacer.next(61).frame, 1.0 / 61, 1e-12);  // the first frame
-    now += 0.004;                                  // the frame's own work
+    now += 0.004;                                        // the frame's own work
     double delta = pacer.next(61).frame;
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_NEAR(waits[0], 1.0 / 61 - 0.004, 1e-9);

@@ -79,7 +79,7 @@ TEST_F(Labels, WrappingBreaksLongTextToTheRectangleWidth) {
     l->wrap = false;
     draw();
     Ink single = inkOf(*this);
-    EXPECT_GT(single.right, px(220) + 20);             // runs past the box
+    EXPECT_GT(single.right, px(220) + 20);              // runs past the box
     EXPECT_LT(single.bottom - single.top, px(2 * 20));  // one line
 }
 

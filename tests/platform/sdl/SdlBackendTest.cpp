@@ -54,7 +54,8 @@ TEST_F(WindowedBackend, AScreenshotIsTheScreenSizeEvenInAnotherWindowShape) {
     engine.setBackend(backend.get());
     engine.frame(1.0 / 60);
 
-    auto path = std::filesystem::temp_directory_path() / ("cubefill_backend_test_" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("cubefill_backend_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(backend->screenshot(engine, path.string(), error)) << error;
     SDL_Surface* shot = IMG_Load(path.string().c_str());
     ASSERT_NE(shot, nullptr);
@@ -150,7 +151,8 @@ TEST_F(WindowedBackend, OnlyAChangedPictureIsDrawnAndShown) {
         {"a new object is drawn", [&] { engine.createObject("More")->addComponent<Image>(); }, 1},
         {"a component that draws nothing is added", [&] { engine.createObject("Plain"); }, 0},
         {"the screen changes size", [&] { engine.screen().width = 300; }, 1},
-        {"the window is uncovered", [&] {
+        {"the window is uncovered",
+         [&] {
              SDL_Event e{};
              e.type = SDL_WINDOWEVENT;
              e.window.event = SDL_WINDOWEVENT_EXPOSED;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <string>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "CanvasFixture.h"
 #include "platform/ui/Graphic.h"
@@ -23,7 +23,7 @@ const Color32 kGreen{0, 255, 0, 255};
 const Color32 kBlue{0, 0, 255, 255};
 
 struct Probe {
-    float x, y;     // canvas units
+    float x, y;  // canvas units
     Color32 expect;
 };
 
@@ -43,10 +43,13 @@ TEST_F(CanvasScenes, EachGraphicLandsWhereItsRectangleIs) {
     const Color32 bg = kBackground;
     const std::vector<SceneCase> cases = {
         {"a plain image is a filled rectangle",
-         [](CanvasScene& c) {
-             c.graphic<Image>(c.box("Box", 100, 200, 60, 30), kRed);
-         },
-         {{130, 215, kRed}, {101, 201, kRed}, {159, 229, kRed}, {98, 215, bg}, {162, 215, bg}, {130, 198, bg},
+         [](CanvasScene& c) { c.graphic<Image>(c.box("Box", 100, 200, 60, 30), kRed); },
+         {{130, 215, kRed},
+          {101, 201, kRed},
+          {159, 229, kRed},
+          {98, 215, bg},
+          {162, 215, bg},
+          {130, 198, bg},
           {130, 232, bg}}},
         {"a child is placed in its parent's rectangle",
          [](CanvasScene& c) {
@@ -75,12 +78,10 @@ TEST_F(CanvasScenes, EachGraphicLandsWhereItsRectangleIs) {
              c.graphic<Image>(c.box("Child", 0, 0, 100, 100, parent), Color(1, 1, 1, 0.5f));
          },
          // a quarter of white over the background
-         {{150, 150, Color32{uint8_t(20 + (255 - 20) / 4), uint8_t(24 + (255 - 24) / 4),
-                             uint8_t(33 + (255 - 33) / 4), 255}}}},
+         {{150, 150,
+           Color32{uint8_t(20 + (255 - 20) / 4), uint8_t(24 + (255 - 24) / 4), uint8_t(33 + (255 - 33) / 4), 255}}}},
         {"a part fill keeps the left part",
-         [](CanvasScene& c) {
-             c.graphic<Image>(c.box("Bar", 100, 100, 100, 20), kGreen)->fillAmount = 0.3f;
-         },
+         [](CanvasScene& c) { c.graphic<Image>(c.box("Bar", 100, 100, 100, 20), kGreen)->fillAmount = 0.3f; },
          {{110, 110, kGreen}, {125, 110, kGreen}, {135, 110, bg}, {190, 110, bg}}},
         {"a progress bar shows its value as a fill over its background",
          [](CanvasScene& c) {
@@ -138,9 +139,7 @@ TEST_F(CanvasScenes, EachGraphicLandsWhereItsRectangleIs) {
          },
          {{150, 125, kBlue}}},
         {"a raw image waiting for its live texture shows nothing",
-         [](CanvasScene& c) {
-             c.graphic<RawImage>(c.box("Video", 100, 100, 100, 50), kRed)->liveTexture = "video";
-         },
+         [](CanvasScene& c) { c.graphic<RawImage>(c.box("Video", 100, 100, 100, 50), kRed)->liveTexture = "video"; },
          {{150, 125, bg}}},
     };
     for (const auto& c : cases) {
@@ -150,8 +149,8 @@ TEST_F(CanvasScenes, EachGraphicLandsWhereItsRectangleIs) {
         fresh.draw();
         for (const auto& p : c.probes) {
             Color32 seen = fresh.at(p.x, p.y);
-            EXPECT_TRUE(near(seen, p.expect)) << "at (" << p.x << ", " << p.y << ") units: expected "
-                                              << show(p.expect) << ", found " << show(seen);
+            EXPECT_TRUE(near(seen, p.expect))
+                << "at (" << p.x << ", " << p.y << ") units: expected " << show(p.expect) << ", found " << show(seen);
         }
     }
 }
@@ -182,7 +181,8 @@ TEST_F(CanvasScenes, AKeptAspectSpriteIsCentredInATallRectangle) {
 TEST_F(CanvasScenes, TheFrameIsWrittenAsAPngWithTheSamePixels) {
     graphic<Image>(box("Box", 100, 200, 60, 30), kRed);
     draw();
-    auto path = std::filesystem::temp_directory_path() / ("cubefill_canvas_test_" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("cubefill_canvas_test_" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(canvas.savePng(path.string(), error)) << error;
     SDL_Surface* back = IMG_Load(path.string().c_str());
@@ -232,8 +232,8 @@ TEST_F(CanvasScenes, ASpriteFadingInAndOutBlendsByItsAlphaEveryFrame) {
         draw();
         auto mix = [&](Uint8 top, Uint8 below) { return Uint8(std::lround(top * alpha + below * (1 - alpha))); };
         Color32 expect{mix(full.r, kBackground.r), mix(full.g, kBackground.g), mix(full.b, kBackground.b), 255};
-        EXPECT_TRUE(near(at(113, 113), expect)) << "alpha " << alpha << ": " << show(at(113, 113)) << " not "
-                                                << show(expect);
+        EXPECT_TRUE(near(at(113, 113), expect))
+            << "alpha " << alpha << ": " << show(at(113, 113)) << " not " << show(expect);
     }
 }
 
@@ -260,18 +260,25 @@ TEST_F(CanvasScenes, AFrameOverAnOpaqueBackdropShowsNothingOfTheFrameBefore) {
     const Color32 halfBlueOnBackground{Uint8(kBackground.r / 2), Uint8(kBackground.g / 2),
                                        Uint8((kBackground.b + 255) / 2), 255};
     const std::vector<Step> steps = {
-        {"the marker moves away over the opaque backdrop", [&] { marker->gameObject().transform.anchoredPosition = {200, 400}; },
+        {"the marker moves away over the opaque backdrop",
+         [&] {
+             marker->gameObject().transform.anchoredPosition = {200, 400};
+         },
          true, kBlue, kBlue},
-        {"a half-transparent backdrop lies over the background, not the last frame",
-         [&] { fill->color.a = 0.5f; }, false, halfBlueOnBackground, halfBlueOnBackground},
-        {"a backdrop short of the top edge does not cover", [&] {
+        {"a half-transparent backdrop lies over the background, not the last frame", [&] { fill->color.a = 0.5f; },
+         false, halfBlueOnBackground, halfBlueOnBackground},
+        {"a backdrop short of the top edge does not cover",
+         [&] {
              fill->color.a = 1;
              backdrop->transform.sizeDelta = {0, -10};
-         }, false, kBlue, kBlue},
-        {"nor a sprite, which may be see-through", [&] {
+         },
+         false, kBlue, kBlue},
+        {"nor a sprite, which may be see-through",
+         [&] {
              backdrop->transform.sizeDelta = {0, 0};
              fill->sprite.path = "images/cell.png";
-         }, false, std::nullopt, std::nullopt},
+         },
+         false, std::nullopt, std::nullopt},
     };
     for (const Step& s : steps) {
         s.change();

@@ -20,18 +20,10 @@ struct Answer {
 void PrintTo(const Answer& a, std::ostream* os) { *os << a.path; }
 
 const Answer kAnswers[] = {
-    {"/yes", true, "yes"},
-    {"/no", true, "no"},
-    {"/yes-newline", true, "yes\n"},
-    {"/empty", true, ""},
-    {"/500", false, ""},
-    {"/404", false, ""},
-    {"/big", false, ""},
-    {"/big-announced", false, ""},
-    {"/redirect-ftp", false, ""},
-    {"/redirect-file", false, ""},
-    {"/redirect-no", true, "no"},
-    {"/hops3", true, "no"},
+    {"/yes", true, "yes"},         {"/no", true, "no"},           {"/yes-newline", true, "yes\n"},
+    {"/empty", true, ""},          {"/500", false, ""},           {"/404", false, ""},
+    {"/big", false, ""},           {"/big-announced", false, ""}, {"/redirect-ftp", false, ""},
+    {"/redirect-file", false, ""}, {"/redirect-no", true, "no"},  {"/hops3", true, "no"},
     {"/hops4", false, ""},
 };
 

@@ -2,11 +2,11 @@
 // a line, moved aside at its size limit, write errors said once.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/services/LocalAnalytics.h"
@@ -52,7 +52,8 @@ TEST(EventLog, ProgressionAndSocialEventsAreOneObjectALine) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"time": "2026-12-24T13:16:14Z", "social": "initialise"})"));
     EXPECT_EQ(lines[1]["social"], "activation");
-    EXPECT_EQ(lines[2], nlohmann::json::parse(R"({"time": "2026-12-24T13:16:14Z", "status": "start", "name": "game"})"));
+    EXPECT_EQ(lines[2],
+              nlohmann::json::parse(R"({"time": "2026-12-24T13:16:14Z", "status": "start", "name": "game"})"));
     EXPECT_EQ(lines[3], nlohmann::json::parse(
                             R"({"time": "2026-12-24T13:16:14Z", "status": "complete", "name": "game", "score": 21})"));
 }
@@ -92,8 +93,8 @@ TEST(EventLog, AWriteErrorIsSaidOnceAndTheGameGoesOn) {
     // A folder where the file should be: it can never be opened for writing.
     fs::create_directories(dir.path / "analytics.jsonl");
     std::vector<std::string> said;
-    auto file = std::make_shared<EventLogFile>(dir.path / "analytics.jsonl",
-                                               [&](const std::string& l) { said.push_back(l); }, fixedTime);
+    auto file = std::make_shared<EventLogFile>(
+        dir.path / "analytics.jsonl", [&](const std::string& l) { said.push_back(l); }, fixedTime);
     LocalAnalytics analytics(file);
     analytics.progressionEvent(ProgressionStatus::Start, "game");
     analytics.progressionEvent(ProgressionStatus::Complete, "game", 3);

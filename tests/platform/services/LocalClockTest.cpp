@@ -47,13 +47,13 @@ TEST(LocalClock, AStartedClockRunsOnByWholeSecondsOfWhatItIsTold) {
 }
 
 TEST(LocalClock, ReadsOnlyWholeMomentsThatExist) {
-    for (const char* bad : {"", "2027-01-31", "2027-1-31T10:00:00", "2027-01-31 10:00:00", "2027-02-29T10:00:00",
-                            "2027-04-31T10:00:00", "2027-00-10T10:00:00", "2027-01-00T10:00:00",
-                            "2027-01-31T24:00:00", "2027-01-31T23:60:00", "2027-01-31T23:59:60",
-                            "2027-01-31T23:59:50Z", "+027-01-31T23:59:50"})
+    for (const char* bad :
+         {"", "2027-01-31", "2027-1-31T10:00:00", "2027-01-31 10:00:00", "2027-02-29T10:00:00", "2027-04-31T10:00:00",
+          "2027-00-10T10:00:00", "2027-01-00T10:00:00", "2027-01-31T24:00:00", "2027-01-31T23:60:00",
+          "2027-01-31T23:59:60", "2027-01-31T23:59:50Z", "+027-01-31T23:59:50"})
         EXPECT_EQ(parseLocalDateTime(bad), std::nullopt) << bad;
     EXPECT_EQ(parseLocalDateTime("2028-02-29T00:00:00"), std::optional<LocalDateTime>({2028, 2, 29, 0, 0, 0}));
 }
 
-} // namespace
-} // namespace cf
+}  // namespace
+}  // namespace cf

@@ -21,9 +21,7 @@ struct Board {
     Engine engine;
     std::filesystem::path file = dir.path() / "data" / LocalLeaderboard::kFileName;
     LocalLeaderboard board{engine, file, nullptr, "ada", false};
-    void report(std::int64_t score, const std::string& id = kBoard) {
-        board.reportScore(score, id, nullptr);
-    }
+    void report(std::int64_t score, const std::string& id = kBoard) { board.reportScore(score, id, nullptr); }
 };
 
 }  // namespace

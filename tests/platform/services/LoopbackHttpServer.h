@@ -2,16 +2,16 @@
 // A small HTTP server on 127.0.0.1 for the download tests: each path gives
 // one kind of answer, "/hold" none at all until the server stops.
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <atomic>
 #include <map>
 #include <mutex>
-#include <netinet/in.h>
-#include <poll.h>
 #include <stdexcept>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace cf::test {
@@ -57,7 +57,8 @@ private:
         if (path == "/big") return reply("200 OK", "", std::string(5000, 'y'), false);
         if (path == "/big-announced") return reply("200 OK", "", std::string(5000, 'y'));
         if (path == "/at-cap") return reply("200 OK", "", std::string(4096, 'n'), false);
-        if (path == "/redirect-ftp") return reply("302 Found", "Location: ftp://127.0.0.1:" + std::to_string(port_) + "/no\r\n", "");
+        if (path == "/redirect-ftp")
+            return reply("302 Found", "Location: ftp://127.0.0.1:" + std::to_string(port_) + "/no\r\n", "");
         if (path == "/redirect-file") return reply("302 Found", "Location: file:///etc/hostname\r\n", "");
         if (path == "/redirect-no") return reply("302 Found", "Location: /no\r\n", "");
         if (path.rfind("/hops", 0) == 0) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sys/stat.h>
+#include <chrono>
 #include <thread>
 
 namespace cf {
@@ -91,5 +91,5 @@ TEST(DesktopApplication, AMissingOpenerIsReportedAsNotOpened) {
     EXPECT_FALSE(app.openURL("https://example.com"));
 }
 
-} // namespace
-} // namespace cf
+}  // namespace
+}  // namespace cf

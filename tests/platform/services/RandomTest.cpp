@@ -38,7 +38,14 @@ struct IntRange {
 
 TEST(Random, IntegersStayInsideTheHalfOpenRange) {
     const IntRange ranges[] = {
-        {0, 1}, {0, 4}, {-3, 3}, {5, 6}, {0, 101}, {-1000000, 1000000}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MIN + 2},
+        {0, 1},
+        {0, 4},
+        {-3, 3},
+        {5, 6},
+        {0, 101},
+        {-1000000, 1000000},
+        {INT_MIN, INT_MAX},
+        {INT_MIN, INT_MIN + 2},
         {INT_MAX - 2, INT_MAX},
     };
     Random random(7);
@@ -114,5 +121,5 @@ TEST(Random, ValueCoversTheUnitInterval) {
     EXPECT_GT(highest, 0.999f);
 }
 
-} // namespace
-} // namespace cf
+}  // namespace
+}  // namespace cf

@@ -42,5 +42,5 @@ TEST(SystemLanguage, LcAllThenLcMessagesThenLangDecide) {
     }
 }
 
-} // namespace
-} // namespace cf
+}  // namespace
+}  // namespace cf

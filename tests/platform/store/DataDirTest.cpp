@@ -13,10 +13,8 @@ struct DataDirCase {
 
 TEST(DataDir, FollowsTheBaseDirectoryRules) {
     const DataDirCase cases[] = {
-        {"/data/u", "/home/u", "/data/u/cubefill"},
-        {nullptr, "/home/u", "/home/u/.local/share/cubefill"},
-        {"", "/home/u", "/home/u/.local/share/cubefill"},
-        {"relative/data", "/home/u", "/home/u/.local/share/cubefill"},
+        {"/data/u", "/home/u", "/data/u/cubefill"},       {nullptr, "/home/u", "/home/u/.local/share/cubefill"},
+        {"", "/home/u", "/home/u/.local/share/cubefill"}, {"relative/data", "/home/u", "/home/u/.local/share/cubefill"},
         {"/data/u", nullptr, "/data/u/cubefill"},
     };
     for (const DataDirCase& c : cases) {
@@ -25,5 +23,5 @@ TEST(DataDir, FollowsTheBaseDirectoryRules) {
     }
 }
 
-} // namespace
-} // namespace cf
+}  // namespace
+}  // namespace cf

@@ -35,9 +35,7 @@ const StoreKind storeKinds[] = {
      }},
 };
 
-void PrintTo(const StoreKind& kind, std::ostream* out) {
-    *out << kind.name;
-}
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 
 class SettingsStoreKinds : public ::testing::TestWithParam<StoreKind> {
 protected:
@@ -94,12 +92,12 @@ TEST_P(SettingsStoreKinds, OneKindPerKey) {
         std::optional<int> returned;
         for (const Step& step : c.steps) {
             switch (step.kind) {
-            case Step::SetInt: store->setInt(key, step.number); break;
-            case Step::SetString: store->setString(key, step.text); break;
-            case Step::Delete: store->deleteKey(key); break;
-            // Both give back what is then stored.
-            case Step::Add: returned = store->addInt(key, step.number); break;
-            case Step::Raise: returned = store->setIntIfGreater(key, step.number); break;
+                case Step::SetInt: store->setInt(key, step.number); break;
+                case Step::SetString: store->setString(key, step.text); break;
+                case Step::Delete: store->deleteKey(key); break;
+                // Both give back what is then stored.
+                case Step::Add: returned = store->addInt(key, step.number); break;
+                case Step::Raise: returned = store->setIntIfGreater(key, step.number); break;
             }
         }
         EXPECT_EQ(store->getInt(key), c.expectedInt);
@@ -179,5 +177,5 @@ TEST(MemoryStore, KeepsTheOrderOfWrites) {
     EXPECT_EQ(store.writtenKeys().size(), 3u);
 }
 
-} // namespace
-} // namespace cf
+}  // namespace
+}  // namespace cf

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
 #include <functional>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace cf {
@@ -172,9 +172,7 @@ public:
     void sql(const std::string& text) { runSql(text); }
 };
 
-void PrintTo(const BadFileCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
 
 const BadFileCase badFileCases[] = {
     {"Garbage",
@@ -209,8 +207,9 @@ const BadFileCase badFileCases[] = {
      "missing from index"},
     {"ForeignDatabase",
      [](SqliteStoreBadFile& t) {
-         t.sql("CREATE TABLE scores(name TEXT, points INTEGER);"
-               "INSERT INTO scores VALUES('someone', 10);");
+         t.sql(
+             "CREATE TABLE scores(name TEXT, points INTEGER);"
+             "INSERT INTO scores VALUES('someone', 10);");
      },
      "not a settings database"},
     {"NewerVersion",
@@ -349,9 +348,10 @@ TEST_F(SqliteStoreTest, AnOutOfRangeNumberReadsAsUnset) {
 
 TEST_F(SqliteStoreTest, ValuesWeNeverWriteCountAsNothing) {
     openQuietly()->setInt("points", 1);
-    runSql("UPDATE settings SET int_value = 5000000000 WHERE key = 'points';"
-           "INSERT INTO settings VALUES('ratio', 2.5, NULL);"
-           "INSERT INTO settings VALUES('Language', NULL, CAST(X'C328' AS TEXT));");
+    runSql(
+        "UPDATE settings SET int_value = 5000000000 WHERE key = 'points';"
+        "INSERT INTO settings VALUES('ratio', 2.5, NULL);"
+        "INSERT INTO settings VALUES('Language', NULL, CAST(X'C328' AS TEXT));");
     auto store = openQuietly();
     EXPECT_EQ(store->addInt("points", 3), 3);
     EXPECT_EQ(store->setIntIfGreater("ratio", -1), -1);
@@ -475,8 +475,7 @@ TEST_F(SqliteStoreTest, AReadOnlyFileIsUsedAndNeverChanged) {
         chmod(dir.path().c_str(), 0700);
         chmod(file().c_str(), 0644);
 
-        EXPECT_EQ(result.substr(0, result.find(" cannot")),
-                  "42 50 unsaved Settings file \"" + file().string() + "\"");
+        EXPECT_EQ(result.substr(0, result.find(" cannot")), "42 50 unsaved Settings file \"" + file().string() + "\"");
         EXPECT_NE(result.find("changes will not be saved"), std::string::npos) << result;
         EXPECT_TRUE(badFiles().empty());
         EXPECT_TRUE(test::readBytes(file()) == original);
@@ -536,5 +535,5 @@ TEST_F(SqliteStoreTest, CopiesStartingTogetherOnANewFolderShareOneWholeFile) {
     }
 }
 
-} // namespace
-} // namespace cf
+}  // namespace
+}  // namespace cf

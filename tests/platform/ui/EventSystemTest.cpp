@@ -57,15 +57,19 @@ TEST(EventSystem, AStillPointerFollowsWhatMovesOrChangesUnderIt) {
         Log expected;
     };
     const std::vector<Step> steps = {
-        {"B slides under the pointer, on top of A", [&] { b->transform.anchoredPosition = {20, 0}; },
+        {"B slides under the pointer, on top of A",
+         [&] {
+             b->transform.anchoredPosition = {20, 0};
+         },
          {"A.exit", "B.enter"}},
-        {"B's image stops taking the pointer", [&] { b->getComponent<Image>()->raycastTarget = false; },
+        {"B's image stops taking the pointer",
+         [&] { b->getComponent<Image>()->raycastTarget = false; },
          {"B.exit", "A.enter"}},
-        {"it takes the pointer again", [&] { b->getComponent<Image>()->raycastTarget = true; },
-         {"A.exit", "B.enter"}},
+        {"it takes the pointer again", [&] { b->getComponent<Image>()->raycastTarget = true; }, {"A.exit", "B.enter"}},
         {"A is drawn after B", [&] { a->setSiblingIndex(1); }, {"B.exit", "A.enter"}},
         {"A's image is disabled", [&] { a->getComponent<Image>()->enabled = false; }, {"A.exit", "B.enter"}},
-        {"the parent of B moves it away", [&] {
+        {"the parent of B moves it away",
+         [&] {
              GameObject* holder = e.createObject("Holder");
              holder->transform.anchorMin = holder->transform.anchorMax = {0, 0};
              holder->transform.pivot = {0, 0};
@@ -75,7 +79,8 @@ TEST(EventSystem, AStillPointerFollowsWhatMovesOrChangesUnderIt) {
              holder->transform.anchoredPosition = {300, 0};
          },
          {"B.exit"}},
-        {"the screen widens and takes the right-anchored A away", [&] {
+        {"the screen widens and takes the right-anchored A away",
+         [&] {
              a->getComponent<Image>()->enabled = true;
              a->transform.anchorMin = a->transform.anchorMax = {1, 0};
              a->transform.anchoredPosition = {-300, 0};

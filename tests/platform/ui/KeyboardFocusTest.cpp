@@ -143,8 +143,13 @@ TEST_F(FocusScreen, ArrowsMoveToTheNearestButtonThatWay) {
         const char* key;
         const char* to;
     };
-    for (Step s : {Step{"down", "Left"}, {"right", "Right"}, {"right", "Right"}, {"down", "Bottom"},
-                   {"down", "Bottom"}, {"up", "Left"}, {"up", "Top"}}) {
+    for (Step s : {Step{"down", "Left"},
+                   {"right", "Right"},
+                   {"right", "Right"},
+                   {"down", "Bottom"},
+                   {"down", "Bottom"},
+                   {"up", "Left"},
+                   {"up", "Top"}}) {
         keys({s.key});
         EXPECT_EQ(focused(), s.to) << "after " << s.key;
     }

@@ -4,8 +4,8 @@
 #include "platform/sdl/FfmpegVideoDevice.h"
 #include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/services/DesktopApplication.h"
 #include "platform/services/CurlHttpClient.h"
+#include "platform/services/DesktopApplication.h"
 #include "platform/services/InterstitialOverlay.h"
 
 namespace cf {

@@ -12,6 +12,7 @@ namespace cf {
 // The video decoder's libraries, loaded when the first clip is decoded
 // rather than with the program: they and what they pull in are some 13 MB
 // of a running game that shows no video.
+// clang-format off
 #define CF_FFMPEG_FUNCTIONS(X)                                                                            \
     X(av_find_best_stream) X(av_frame_alloc) X(av_frame_free) X(av_frame_unref) X(av_packet_alloc)        \
     X(av_packet_free) X(av_packet_unref) X(av_read_frame) X(av_seek_frame) X(av_strerror)                \
@@ -19,6 +20,7 @@ namespace cf {
     X(avcodec_parameters_to_context) X(avcodec_receive_frame) X(avcodec_send_packet)                      \
     X(avformat_close_input) X(avformat_find_stream_info) X(avformat_open_input) X(sws_freeContext)        \
     X(sws_getCachedContext) X(sws_scale)
+// clang-format on
 
 struct FfmpegLibrary {
 #define CF_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;

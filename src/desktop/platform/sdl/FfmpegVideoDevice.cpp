@@ -44,7 +44,9 @@ public:
         std::vector<uint8_t> rgba;
     };
 
-    explicit Decoder(std::string file) : file_(std::move(file)) { thread_ = std::thread([this] { run(); }); }
+    explicit Decoder(std::string file) : file_(std::move(file)) {
+        thread_ = std::thread([this] { run(); });
+    }
     ~Decoder() {
         {
             std::lock_guard lock(m_);
@@ -126,7 +128,8 @@ private:
     }
 
     void decode(AVFormatContext* format) {
-        if (int r = ff().avformat_find_stream_info(format, nullptr); r < 0) return fail("cannot be read (" + avError(r) + ")");
+        if (int r = ff().avformat_find_stream_info(format, nullptr); r < 0)
+            return fail("cannot be read (" + avError(r) + ")");
         const AVCodec* codec = nullptr;
         const int stream = ff().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
         if (stream < 0 || !codec) return fail("has no video stream that can be decoded");
@@ -139,8 +142,7 @@ private:
             fail("has a video stream that cannot be set up (" + avError(r) + ")");
         else if (int r2 = ff().avcodec_open2(ctx, codec, nullptr); r2 < 0)
             fail("cannot be decoded (" + avError(r2) + ")");
-        else
-            loop(format, stream, ctx, frame, packet, sws);
+        else loop(format, stream, ctx, frame, packet, sws);
         ff().sws_freeContext(sws);
         ff().av_packet_free(&packet);
         ff().av_frame_free(&frame);
@@ -197,8 +199,8 @@ private:
                 const int64_t pts = frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame->best_effort_timestamp;
                 f.seconds = double(pts) * av_q2d(base);
                 sws = ff().sws_getCachedContext(sws, frame->width, frame->height, AVPixelFormat(frame->format),
-                                           frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                           nullptr, nullptr);
+                                                frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                                                nullptr, nullptr);
                 if (!sws) return fail("has frames that cannot be converted");
                 f.rgba.resize(size_t(f.width) * size_t(f.height) * 4);
                 uint8_t* planes[1] = {f.rgba.data()};

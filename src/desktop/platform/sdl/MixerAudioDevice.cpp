@@ -157,7 +157,8 @@ void MixerAudioDevice::stop(int voice) {
 bool MixerAudioDevice::isPlaying(int voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return false;
-    if (it->second.silent >= 0) return silent_.isPlaying(it->second.silent) && (!it->second.music || voice == musicVoice_);
+    if (it->second.silent >= 0)
+        return silent_.isPlaying(it->second.silent) && (!it->second.music || voice == musicVoice_);
     if (deviceLost_) return false;
     if (it->second.music) return voice == musicVoice_ && Mix_PlayingMusic();
     int ch = it->second.channel;

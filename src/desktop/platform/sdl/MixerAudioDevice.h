@@ -56,7 +56,7 @@ private:
     struct Voice {
         bool music;
         bool loop = false;
-        int channel;     // -1 for the song and for silent voices
+        int channel;      // -1 for the song and for silent voices
         int silent = -1;  // the voice on silent_ that times it, when it cannot be heard
         int clip = -1;
     };

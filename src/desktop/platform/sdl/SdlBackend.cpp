@@ -6,11 +6,11 @@
 
 #include "platform/Engine.h"
 #include "platform/content/ImageHeader.h"
-#include "platform/services/Application.h"
 #include "platform/sdl/GlProbe.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/LetterboxCopy.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/services/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 

@@ -84,8 +84,8 @@ private:
         Color32 bars{};
     };
     ShownOn shownOn_;
-    uint64_t shownPicture_ = 0;  // the fingerprint of what the window shows
-    bool mustShow_ = true;       // the window lost its picture (new, resized, uncovered)
+    uint64_t shownPicture_ = 0;   // the fingerprint of what the window shows
+    bool mustShow_ = true;        // the window lost its picture (new, resized, uncovered)
     bool pictureChanged_ = true;  // the last frame showed a new picture
     long framesShown_ = 0;
     SdlInput input_;

@@ -38,12 +38,8 @@ Vec2 clampToScreen(Vec2 p, const Screen& s) {
 
 SdlInput::Request SdlInput::handle(const SDL_Event& ev, Engine& engine) {
     switch (ev.type) {
-        case SDL_QUIT:
-            engine.quit();
-            break;
-        case SDL_WINDOWEVENT:
-            onWindow(ev.window, engine);
-            break;
+        case SDL_QUIT: engine.quit(); break;
+        case SDL_WINDOWEVENT: onWindow(ev.window, engine); break;
         case SDL_KEYDOWN:
             // The window's own keys stay out of the game.
             if (ev.key.keysym.scancode == SDL_SCANCODE_F11 ||
@@ -52,23 +48,14 @@ SdlInput::Request SdlInput::handle(const SDL_Event& ev, Engine& engine) {
             }
             onKey(ev.key, true, engine);
             break;
-        case SDL_KEYUP:
-            onKey(ev.key, false, engine);
-            break;
+        case SDL_KEYUP: onKey(ev.key, false, engine); break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            onMouseButton(ev.button, ev.type == SDL_MOUSEBUTTONDOWN, engine);
-            break;
-        case SDL_MOUSEMOTION:
-            onMouseMotion(ev.motion, engine);
-            break;
+        case SDL_MOUSEBUTTONUP: onMouseButton(ev.button, ev.type == SDL_MOUSEBUTTONDOWN, engine); break;
+        case SDL_MOUSEMOTION: onMouseMotion(ev.motion, engine); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            onFinger(ev.tfinger, ev.type, engine);
-            break;
-        default:
-            break;
+        case SDL_FINGERUP: onFinger(ev.tfinger, ev.type, engine); break;
+        default: break;
     }
     return Request::None;
 }

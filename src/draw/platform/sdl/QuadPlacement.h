@@ -23,8 +23,8 @@ public:
     // rectangle on a target `screenHeight` pixels high.
     struct Copy {
         SDL_FRect dst;
-        SDL_FPoint centre;    // the pivot, relative to dst's top left
-        double angle;         // clockwise on screen, as SDL turns
+        SDL_FPoint centre;  // the pivot, relative to dst's top left
+        double angle;       // clockwise on screen, as SDL turns
         SDL_RendererFlip flip;
     };
     Copy box(float x, float y, float w, float h, int screenHeight) const;

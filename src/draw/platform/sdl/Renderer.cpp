@@ -114,7 +114,6 @@ void Renderer::fill(Color32 c) {
     SDL_RenderClear(target_);
 }
 
-
 void Renderer::setLiveTexture(const std::string& name, const uint8_t* rgba, int w, int h) {
     if (!rgba || w <= 0 || h <= 0) return;
     Live& live = live_[name];

@@ -35,8 +35,8 @@ TTF_Font* TextCache::font(bool bold, int pixelSize, std::string& error) {
     FontPtr f(ttfReady_ ? TTF_OpenFont(file, pixelSize) : nullptr);
     if (!f) {
         if (!fontReported_) {
-            error = std::string("cannot open the font ") + file + ": " + TTF_GetError() +
-                    " (install fonts-dejavu-core)";
+            error =
+                std::string("cannot open the font ") + file + ": " + TTF_GetError() + " (install fonts-dejavu-core)";
             fontReported_ = true;
         }
         return nullptr;
@@ -59,7 +59,8 @@ const TextCache::Text* TextCache::get(const TextKey& key, std::string& error) {
                                : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
     ++rasterisations_;
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), SDL_Color{key.color.r, key.color.g, key.color.b, 255},
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(),
+                                                      SDL_Color{key.color.r, key.color.g, key.color.b, 255},
                                                       Uint32(std::max(0, key.wrapWidth))));
     Text t;
     t.lastUsed = frame_;

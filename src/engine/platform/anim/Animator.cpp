@@ -40,9 +40,7 @@ bool Animator::adoptController() {
     return true;
 }
 
-bool Animator::runsUnscaled() const {
-    return unscaled || (controller.controller && controller.controller->unscaled);
-}
+bool Animator::runsUnscaled() const { return unscaled || (controller.controller && controller.controller->unscaled); }
 
 void Animator::setTrigger(const std::string& name) {
     if (!gameObject().activeInHierarchy() || !adoptController()) return;
@@ -150,15 +148,16 @@ void Animator::bindTargets() {
     for (size_t i = 0; i < st.tracks.size(); ++i) {
         const AnimTrack& track = st.tracks[i];
         Binding b;
-        std::string where = "Animator on " + gameObject().path() + ": " + bound_->displayPath + ", state \"" +
-                            st.name + "\"";
+        std::string where =
+            "Animator on " + gameObject().path() + ": " + bound_->displayPath + ", state \"" + st.name + "\"";
         if (GameObject* o = gameObject().find(track.target)) {
             b.object = ObjectRef(o);
             if (track.property == AnimProperty::Color) {
                 if (auto* g = o->getComponent<Graphic>()) b.graphic = Ref<Graphic>(g);
                 else
-                    warnOnce(warnedTargets_, state_, int(i), where + ": " + o->path() +
-                             " has no image, label, raw image or progress bar to colour; track skipped");
+                    warnOnce(warnedTargets_, state_, int(i),
+                             where + ": " + o->path() +
+                                 " has no image, label, raw image or progress bar to colour; track skipped");
             }
         } else {
             warnOnce(warnedTargets_, state_, int(i),
@@ -212,7 +211,7 @@ const AnimTransition* Animator::transitionDue() const {
 
 Wake Animator::nextWake() const {
     if (controller.controller != bound_) return Wake::now();  // a new controller to take
-    if (!bound_) return Wake::never();                         // stands still without one
+    if (!bound_) return Wake::never();                        // stands still without one
     if (state_ < 0 || entryEventsPending_ || transitionDue()) return Wake::now();
     if (ended_) return Wake::never();
     return runsUnscaled() || engine().time().timeScale > 0 ? Wake::now() : Wake::never();

@@ -82,9 +82,9 @@ private:
     std::shared_ptr<const AnimatorController> bound_;
     int state_ = -1;
     float time_ = 0;
-    bool ended_ = false;             // a state that ended with nowhere to go holds still
+    bool ended_ = false;  // a state that ended with nowhere to go holds still
     bool entryEventsPending_ = false;
-    unsigned long entries_ = 0;      // grows on every state entry
+    unsigned long entries_ = 0;  // grows on every state entry
     std::vector<char> triggers_;
     std::vector<int> integers_;
     std::vector<Binding> bindings_;

@@ -24,8 +24,8 @@ AnimValue AnimTrack::sample(float t) const {
     const float probe = t + 1e-5f;
     // The first key later than that; keys at the same time are behind it,
     // so two keys at one time make a jump to the later one.
-    auto after = std::upper_bound(keys.begin(), keys.end(), probe,
-                                  [](float time, const AnimKey& k) { return time < k.time; });
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), probe, [](float time, const AnimKey& k) { return time < k.time; });
     if (after == keys.begin()) return keys.front().value;
     if (after == keys.end()) return keys.back().value;
     const AnimKey& a = *(after - 1);
@@ -74,11 +74,9 @@ namespace {
 using nlohmann::json;
 
 constexpr std::pair<const char*, AnimProperty> kProperties[] = {
-    {"alpha", AnimProperty::Alpha},       {"position", AnimProperty::Position},
-    {"scale", AnimProperty::Scale},       {"rotation", AnimProperty::Rotation},
-    {"color", AnimProperty::Color},       {"active", AnimProperty::Active},
+    {"alpha", AnimProperty::Alpha},       {"position", AnimProperty::Position}, {"scale", AnimProperty::Scale},
+    {"rotation", AnimProperty::Rotation}, {"color", AnimProperty::Color},       {"active", AnimProperty::Active},
 };
-
 
 std::string formatNumber(double v) {
     char buf[32];
@@ -197,7 +195,8 @@ private:
         array(list, "/triggers", "an array of trigger names");
         for (size_t i = 0; i < list.size(); ++i) {
             std::string n = name(list[i], pointerAppend("/triggers", i));
-            if (ctrl_->triggerIndex(n) >= 0) fail(pointerAppend("/triggers", i), "a trigger named once", describe(list[i]) + " again");
+            if (ctrl_->triggerIndex(n) >= 0)
+                fail(pointerAppend("/triggers", i), "a trigger named once", describe(list[i]) + " again");
             ctrl_->triggers.push_back(n);
         }
     }
@@ -210,7 +209,8 @@ private:
             onlyKeys(list[i], at, {"name", "default"});
             AnimParameter p;
             p.name = name(required(list[i], at, "name", "a parameter name"), pointerAppend(at, "name"));
-            if (ctrl_->parameterIndex(p.name) >= 0) fail(pointerAppend(at, "name"), "a parameter named once", "\"" + p.name + "\" again");
+            if (ctrl_->parameterIndex(p.name) >= 0)
+                fail(pointerAppend(at, "name"), "a parameter named once", "\"" + p.name + "\" again");
             if (auto* d = find(list[i], "default")) p.defaultValue = integer(*d, pointerAppend(at, "default"));
             ctrl_->parameters.push_back(p);
         }
@@ -225,8 +225,10 @@ private:
             object(list[i], at, "a state object");
             AnimState s;
             s.name = name(required(list[i], at, "name", "a state name"), pointerAppend(at, "name"));
-            if (s.name == "any") fail(pointerAppend(at, "name"), "a name other than \"any\" (it means every state)", "\"any\"");
-            if (ctrl_->stateIndex(s.name) >= 0) fail(pointerAppend(at, "name"), "a state named once", "\"" + s.name + "\" again");
+            if (s.name == "any")
+                fail(pointerAppend(at, "name"), "a name other than \"any\" (it means every state)", "\"any\"");
+            if (ctrl_->stateIndex(s.name) >= 0)
+                fail(pointerAppend(at, "name"), "a state named once", "\"" + s.name + "\" again");
             ctrl_->states.push_back(std::move(s));
         }
         for (size_t i = 0; i < list.size(); ++i) readState(list[i], pointerAppend("/states", i), ctrl_->states[i]);
@@ -249,11 +251,13 @@ private:
         }
         if (auto* t = find(j, "tracks")) {
             array(*t, pointerAppend(at, "tracks"), "an array of tracks");
-            for (size_t i = 0; i < t->size(); ++i) s.tracks.push_back(readTrack((*t)[i], pointerAppend(pointerAppend(at, "tracks"), i), s.length));
+            for (size_t i = 0; i < t->size(); ++i)
+                s.tracks.push_back(readTrack((*t)[i], pointerAppend(pointerAppend(at, "tracks"), i), s.length));
         }
         if (auto* e = find(j, "events")) {
             array(*e, pointerAppend(at, "events"), "an array of events");
-            for (size_t i = 0; i < e->size(); ++i) s.events.push_back(readEvent((*e)[i], pointerAppend(pointerAppend(at, "events"), i), s.length));
+            for (size_t i = 0; i < e->size(); ++i)
+                s.events.push_back(readEvent((*e)[i], pointerAppend(pointerAppend(at, "events"), i), s.length));
             std::stable_sort(s.events.begin(), s.events.end(),
                              [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
         }
@@ -266,8 +270,8 @@ private:
         if (auto* tg = find(j, "target")) t.target = string(*tg, pointerAppend(at, "target"));
         const json& p = required(j, at, "property", "a property");
         std::string prop = string(p, pointerAppend(at, "property"));
-        auto it = std::find_if(std::begin(kProperties), std::end(kProperties),
-                               [&](auto& e) { return prop == e.first; });
+        auto it =
+            std::find_if(std::begin(kProperties), std::end(kProperties), [&](auto& e) { return prop == e.first; });
         if (it == std::end(kProperties))
             fail(pointerAppend(at, "property"), "one of alpha, position, scale, rotation, color, active", describe(p));
         t.property = it->second;
@@ -353,7 +357,8 @@ private:
 
     void readTransitions(const json& list) {
         array(list, "/transitions", "an array of transitions");
-        for (size_t i = 0; i < list.size(); ++i) ctrl_->transitions.push_back(readTransition(list[i], pointerAppend("/transitions", i)));
+        for (size_t i = 0; i < list.size(); ++i)
+            ctrl_->transitions.push_back(readTransition(list[i], pointerAppend("/transitions", i)));
     }
 
     AnimTransition readTransition(const json& j, const std::string& at) const {
@@ -377,7 +382,9 @@ private:
             const json* v = find(j, key);
             if (!v) continue;
             if (trigger) fail(pointerAppend(at, key), "no comparison with a trigger", describe(*v));
-            if (comparison) fail(pointerAppend(at, key), std::string("one comparison (already \"") + comparison + "\")", describe(*v));
+            if (comparison)
+                fail(pointerAppend(at, key), std::string("one comparison (already \"") + comparison + "\")",
+                     describe(*v));
             comparison = key;
             t.condition = cond;
             t.value = integer(*v, pointerAppend(at, key));
@@ -387,14 +394,16 @@ private:
             t.condition = C::Trigger;
             t.input = ctrl_->triggerIndex(n);
             if (t.input < 0)
-                fail(pointerAppend(at, "trigger"), "a trigger listed in /triggers (" + joined(ctrl_->triggers) + ")", describe(*trigger));
+                fail(pointerAppend(at, "trigger"), "a trigger listed in /triggers (" + joined(ctrl_->triggers) + ")",
+                     describe(*trigger));
         } else {
             std::string n = string(*param, pointerAppend(at, "int"));
             t.input = ctrl_->parameterIndex(n);
             if (t.input < 0) {
                 std::vector<std::string> names;
                 for (auto& p : ctrl_->parameters) names.push_back(p.name);
-                fail(pointerAppend(at, "int"), "a parameter listed in /parameters (" + joined(names) + ")", describe(*param));
+                fail(pointerAppend(at, "int"), "a parameter listed in /parameters (" + joined(names) + ")",
+                     describe(*param));
             }
             if (!comparison) fail(at, "one of \"equals\", \"notEquals\", \"greater\", \"less\" with \"int\"", "none");
         }

@@ -133,8 +133,8 @@ struct AnimTransition {
     int from = kAny;  // state index, or kAny
     int to = 0;
     Condition condition = Condition::Trigger;
-    int input = 0;    // trigger index, or parameter index for integer conditions
-    int value = 0;    // the integer compared with
+    int input = 0;  // trigger index, or parameter index for integer conditions
+    int value = 0;  // the integer compared with
 
     bool holds(int parameterValue) const;
 };
@@ -159,7 +159,6 @@ public:
 // one line: "<displayPath>: <JSON pointer>: expected ..., found ...".
 std::shared_ptr<const AnimatorController> loadController(const std::filesystem::path& file,
                                                          const std::string& displayPath);
-std::shared_ptr<const AnimatorController> parseController(const nlohmann::json& doc,
-                                                          const std::string& displayPath);
+std::shared_ptr<const AnimatorController> parseController(const nlohmann::json& doc, const std::string& displayPath);
 
 }  // namespace cf

@@ -9,7 +9,9 @@ namespace cf {
 
 namespace {
 
-uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 uint64_t le64(const uint8_t* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
 bool startsWith(std::span<const uint8_t> s, size_t at, const char* tag) {
@@ -117,8 +119,7 @@ std::optional<double> oggVorbisLength(std::span<const uint8_t> head, std::span<c
     for (size_t at = tail.size() >= kOggHeader ? tail.size() - kOggHeader + 1 : 0; at-- > 0;) {
         if (tail[at] != 'O') continue;
         auto page = oggPageAt(tail, at);
-        if (page && page->serial == first->serial && page->granule != kNoGranule)
-            return double(page->granule) / rate;
+        if (page && page->serial == first->serial && page->granule != kNoGranule) return double(page->granule) / rate;
     }
     error = "no Ogg page with a sample position was found";
     return std::nullopt;

@@ -20,8 +20,7 @@ std::optional<double> wavLength(std::span<const uint8_t> head, uint64_t fileSize
 // Ogg Vorbis: the granule position (samples) of the stream's last page over
 // the sample rate of its identification header. `head` is the start of the
 // file, `tail` its end (they may overlap, or both be the whole file).
-std::optional<double> oggVorbisLength(std::span<const uint8_t> head, std::span<const uint8_t> tail,
-                                      std::string& error);
+std::optional<double> oggVorbisLength(std::span<const uint8_t> head, std::span<const uint8_t> tail, std::string& error);
 
 // Either kind, told apart by its first bytes, not by its name.
 std::optional<double> clipFileLength(const std::filesystem::path& file, std::string& error);

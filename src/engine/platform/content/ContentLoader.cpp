@@ -44,8 +44,8 @@ void onlyKeys(const json& obj, const std::string& file, const std::string& point
         bool known = false;
         for (const char* k : keys) known = known || it.key() == k;
         if (!known)
-            contentFail(file, pointerAppend(pointer, it.key()), "key \"" + it.key() + "\" of " + what,
-                        listed(keys), "an unknown key");
+            contentFail(file, pointerAppend(pointer, it.key()), "key \"" + it.key() + "\" of " + what, listed(keys),
+                        "an unknown key");
     }
 }
 
@@ -69,8 +69,8 @@ bool readBool(const json& obj, const char* key, const std::string& file, const s
     const json* v = member(obj, key);
     if (!v) return fallback;
     if (!v->is_boolean())
-        contentFail(file, pointerAppend(pointer, key), "key \"" + std::string(key) + "\" of " + what,
-                    "true or false", describeJson(*v));
+        contentFail(file, pointerAppend(pointer, key), "key \"" + std::string(key) + "\" of " + what, "true or false",
+                    describeJson(*v));
     return v->get<bool>();
 }
 
@@ -100,7 +100,8 @@ void checkBuildSize(const ObjectEntry& s, const std::string& file, const std::st
 
 void readRect(const json& obj, RectTransform& rect, const std::string& file, const std::string& pointer) {
     if (const json* r = member(obj, "rect"))
-        FieldReader(FieldReader::Mode::Check, file, nullptr, nullptr).readRect(rect, *r, pointerAppend(pointer, "rect"));
+        FieldReader(FieldReader::Mode::Check, file, nullptr, nullptr)
+            .readRect(rect, *r, pointerAppend(pointer, "rect"));
 }
 
 }  // namespace
@@ -169,8 +170,7 @@ ObjectEntry ContentLoader::parsePlacement(const json& value, const std::string& 
     // before the chain costs a deep recursion.
     if (placing_.size() >= std::size_t(kMaxObjectDepth))
         contentFail(file, at, what,
-                    "templates placed inside each other at most " + std::to_string(kMaxObjectDepth) + " deep",
-                    "more");
+                    "templates placed inside each other at most " + std::to_string(kMaxObjectDepth) + " deep", "more");
     const TemplateData* t = loadTemplate(path.get<std::string>());
     if (!t) contentFail(file, at, what, "an existing template file", describeJson(path));
 

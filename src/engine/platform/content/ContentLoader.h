@@ -63,8 +63,8 @@ private:
     void checkTemplate(const TemplateData& t);
 
     std::shared_ptr<ContentLibrary> library_;
-    std::set<std::string> placing_;             // templates whose tree is being read, to catch a loop
-    std::deque<const TemplateData*> unchecked_;  // templates whose fields wait for finish()
+    std::set<std::string> placing_;                    // templates whose tree is being read, to catch a loop
+    std::deque<const TemplateData*> unchecked_;        // templates whose fields wait for finish()
     std::map<std::string, std::string> clipProblems_;  // each clip's header is read once
 };
 

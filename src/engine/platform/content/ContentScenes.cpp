@@ -29,7 +29,8 @@ struct PreparedContentScene : PreparedScene {
 
 std::string entryString(const json& entry, const char* key, const std::string& pointer) {
     auto it = entry.find(key);
-    if (it == entry.end()) contentFail(kSceneList, pointer, "scene entry", "a \"" + std::string(key) + "\" string", "none");
+    if (it == entry.end())
+        contentFail(kSceneList, pointer, "scene entry", "a \"" + std::string(key) + "\" string", "none");
     if (!it->is_string())
         contentFail(kSceneList, pointerAppend(pointer, key), "scene entry", "a string", describeJson(*it));
     return it->get<std::string>();
@@ -68,8 +69,8 @@ std::shared_ptr<ContentScenes> ContentScenes::open(const std::filesystem::path& 
             contentFail(kSceneList, pointerAppend(at, "file"), "scene \"" + entry.name + "\"",
                         "a path inside the content folder", describeJson(e["file"]));
         if (!std::filesystem::is_regular_file(contentDir / entry.file, ec))
-            contentFail(kSceneList, pointerAppend(at, "file"), "scene \"" + entry.name + "\"",
-                        "an existing scene file", describeJson(e["file"]));
+            contentFail(kSceneList, pointerAppend(at, "file"), "scene \"" + entry.name + "\"", "an existing scene file",
+                        describeJson(e["file"]));
         scenes.push_back(std::move(entry));
     }
     return std::make_shared<ContentScenes>(contentDir, std::move(registry), std::move(scenes));

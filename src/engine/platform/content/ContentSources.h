@@ -43,8 +43,8 @@ class ObjectLookup {
 public:
     struct Found {
         bool object = false;
-        bool component = false;     // the asked component type is on it
-        ObjectRef ref;              // set once objects exist (building)
+        bool component = false;      // the asked component type is on it
+        ObjectRef ref;               // set once objects exist (building)
         Component* found = nullptr;  // the asked component, once built
         std::string componentTypes;  // what it holds, for messages
     };

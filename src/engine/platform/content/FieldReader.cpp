@@ -142,8 +142,7 @@ void FieldReader::bind(const char* name, Vec2& v) {
     const json* j = take(name);
     if (!j) return;
     Vec2 out;
-    if (!j->is_array() || j->size() != 2 || !toFloat((*j)[0], out.x) || !toFloat((*j)[1], out.y))
-        failValue("[x, y]");
+    if (!j->is_array() || j->size() != 2 || !toFloat((*j)[0], out.x) || !toFloat((*j)[1], out.y)) failValue("[x, y]");
     v = out;
 }
 

@@ -54,10 +54,10 @@ private:
     // A JSON object or array being read.
     struct Frame {
         const nlohmann::json* value;
-        std::string file;     // the file it sits in (a record may be a data file of its own)
-        std::string pointer;  // its JSON pointer in that file
-        std::string label;    // the field name messages use inside it
-        size_t next = 0;      // arrays: the next element
+        std::string file;            // the file it sits in (a record may be a data file of its own)
+        std::string pointer;         // its JSON pointer in that file
+        std::string label;           // the field name messages use inside it
+        size_t next = 0;             // arrays: the next element
         std::set<std::string> read;  // objects: keys visited
     };
     // The value `name` visits, or null when the file leaves it out.

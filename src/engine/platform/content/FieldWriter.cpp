@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/GameObject.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 namespace cf {
 
@@ -46,9 +46,7 @@ void FieldWriter::bind(const char* name, SpriteRef& v) { put(name, assetPath(v))
 void FieldWriter::bind(const char* name, TextureRef& v) { put(name, assetPath(v)); }
 void FieldWriter::bind(const char* name, ClipRef& v) { put(name, assetPath(v)); }
 void FieldWriter::bind(const char* name, VideoRef& v) { put(name, assetPath(v)); }
-void FieldWriter::bind(const char* name, ControllerRef& v) {
-    put(name, v.path.empty() ? json(nullptr) : json(v.path));
-}
+void FieldWriter::bind(const char* name, ControllerRef& v) { put(name, v.path.empty() ? json(nullptr) : json(v.path)); }
 
 void FieldWriter::bind(const char* name, Arg& v) {
     std::visit(

@@ -87,8 +87,8 @@ public:
     }
     void tooDeep(std::size_t byte) {
         errorByte_ = byte;
-        reason_ = "nesting: expected at most " + std::to_string(kMaxJsonDepth) +
-                  " levels of arrays and objects, found more";
+        reason_ =
+            "nesting: expected at most " + std::to_string(kMaxJsonDepth) + " levels of arrays and objects, found more";
     }
     bool wentTooDeep() const { return depthExceeded_; }
 

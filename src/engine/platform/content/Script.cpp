@@ -64,10 +64,12 @@ public:
             s.kind = it->second;
             s.text = rest(3, "a key name");
             // Names come from the game's one key table; a typo would press nothing.
-            if (keysOfChord(s.text).empty()) fail("unknown key \"" + s.text + "\" (keys are named as in \"q\", \"escape\", \"left shift\")");
+            if (keysOfChord(s.text).empty())
+                fail("unknown key \"" + s.text + "\" (keys are named as in \"q\", \"escape\", \"left shift\")");
         } else if (auto n = named.find(cmd); n != named.end()) {
             s.kind = n->second;
-            s.text = rest(3, n->second == K::Dump || n->second == K::Screenshot ? "a file name" : "an object name or path");
+            s.text =
+                rest(3, n->second == K::Dump || n->second == K::Screenshot ? "a file name" : "an object name or path");
             if (namesObject(cmd) && s.text[0] == '#') s.objectId = instanceNumber(s.text);
         } else if (cmd == "mousedown" || cmd == "mousemove") {
             s.kind = cmd == "mousedown" ? K::MouseDown : K::MouseMove;

@@ -28,11 +28,11 @@ struct ScriptLine {
         Dump, Screenshot, Quit,
     };
     // clang-format on
-    double at = 0;     // seconds of unscaled time since launch
-    int line = 0;      // in the file, from 1
+    double at = 0;  // seconds of unscaled time since launch
+    int line = 0;   // in the file, from 1
     Kind kind = Kind::Quit;
-    Vec2 point;        // layout units
-    std::string text;  // the key, object or file
+    Vec2 point;            // layout units
+    std::string text;      // the key, object or file
     int64_t objectId = 0;  // click #17, tap #17: the instance number; 0 names by text
 
     // Dumps, screenshots and quitting see the frame drawn; the rest is input.

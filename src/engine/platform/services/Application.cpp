@@ -2,20 +2,12 @@
 
 namespace cf {
 
-void Application::quit() {
-    quitRequested_ = true;
-}
+void Application::quit() { quitRequested_ = true; }
 
-bool Application::quitRequested() const {
-    return quitRequested_;
-}
+bool Application::quitRequested() const { return quitRequested_; }
 
-void Application::setTargetFrameRate(int framesPerSecond) {
-    targetFrameRate_ = framesPerSecond;
-}
+void Application::setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
-int Application::targetFrameRate() const {
-    return targetFrameRate_;
-}
+int Application::targetFrameRate() const { return targetFrameRate_; }
 
-} // namespace cf
+}  // namespace cf

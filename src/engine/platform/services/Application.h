@@ -34,4 +34,4 @@ private:
     bool drawEveryFrame_ = false;
 };
 
-} // namespace cf
+}  // namespace cf

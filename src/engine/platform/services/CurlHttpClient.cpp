@@ -1,8 +1,8 @@
 #include "platform/services/CurlHttpClient.h"
 
+#include <curl/curl.h>
 #include <atomic>
 #include <condition_variable>
-#include <curl/curl.h>
 #include <mutex>
 #include <thread>
 
@@ -76,10 +76,8 @@ HttpResult run(CurlHttpClient::Transfer& t) {
 
     if (t.tooLong || code == CURLE_FILESIZE_EXCEEDED)
         r.error = "the answer is longer than " + std::to_string(t.limits.maxBody) + " bytes";
-    else if (code != CURLE_OK)
-        r.error = message[0] ? message : curl_easy_strerror(code);
-    else if (r.status < 200 || r.status > 299)
-        r.error = "status " + std::to_string(r.status);
+    else if (code != CURLE_OK) r.error = message[0] ? message : curl_easy_strerror(code);
+    else if (r.status < 200 || r.status > 299) r.error = "status " + std::to_string(r.status);
     else {
         r.ok = true;
         r.body = std::move(t.received);

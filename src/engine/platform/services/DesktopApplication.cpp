@@ -3,11 +3,11 @@
 #include "platform/services/OpenableUrl.h"
 #include "platform/services/SystemLanguage.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <algorithm>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -15,13 +15,9 @@ namespace cf {
 
 DesktopApplication::DesktopApplication(std::string opener) : opener_(std::move(opener)) {}
 
-DesktopApplication::~DesktopApplication() {
-    reapFinishedOpeners();
-}
+DesktopApplication::~DesktopApplication() { reapFinishedOpeners(); }
 
-std::string DesktopApplication::systemLanguage() const {
-    return languageOfThisProcess();
-}
+std::string DesktopApplication::systemLanguage() const { return languageOfThisProcess(); }
 
 bool DesktopApplication::openURL(const std::string& url) {
     reapFinishedOpeners();
@@ -55,4 +51,4 @@ void DesktopApplication::reapFinishedOpeners() {
                           runningOpeners_.end());
 }
 
-} // namespace cf
+}  // namespace cf

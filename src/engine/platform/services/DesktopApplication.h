@@ -2,8 +2,8 @@
 
 #include "platform/services/Application.h"
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace cf {
@@ -28,4 +28,4 @@ private:
     std::vector<pid_t> runningOpeners_;
 };
 
-} // namespace cf
+}  // namespace cf

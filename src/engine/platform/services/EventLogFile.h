@@ -16,8 +16,7 @@ public:
     using Log = std::function<void(const std::string&)>;
     using Clock = std::function<std::string()>;  // the time stamp of an event
 
-    EventLogFile(std::filesystem::path path, Log log, Clock utcNow = utcTimestamp,
-                 std::uintmax_t rotateAt = kRotateAt);
+    EventLogFile(std::filesystem::path path, Log log, Clock utcNow = utcTimestamp, std::uintmax_t rotateAt = kRotateAt);
 
     // Appends `{"time": "...", <fields>}`; `fields` is the rest of the
     // object, already JSON (`"status": "start", ...`).

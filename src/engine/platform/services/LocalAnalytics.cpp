@@ -2,9 +2,7 @@
 
 namespace cf {
 
-const char* statusName(ProgressionStatus status) {
-    return status == ProgressionStatus::Start ? "start" : "complete";
-}
+const char* statusName(ProgressionStatus status) { return status == ProgressionStatus::Start ? "start" : "complete"; }
 
 namespace {
 std::string progression(ProgressionStatus status, const std::string& name) {

@@ -16,13 +16,14 @@ std::chrono::year_month_day dateOf(const LocalDateTime& at) {
     return {std::chrono::year{at.year}, std::chrono::month{unsigned(at.month)}, std::chrono::day{unsigned(at.day)}};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<LocalDateTime> parseLocalDateTime(const std::string& text) {
     static const std::regex form("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})$");
     std::smatch m;
     if (!std::regex_match(text, m, form)) return std::nullopt;
-    LocalDateTime at{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+    LocalDateTime at{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
+                     std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
     if (!dateOf(at).ok()) return std::nullopt;
     if (at.hour > 23 || at.minute > 59 || at.second > 59) return std::nullopt;
     return at;
@@ -47,8 +48,8 @@ LocalDateTime advanced(const LocalDateTime& at, std::int64_t seconds) {
         --wholeDays;
     }
     const year_month_day ymd{sys_days{days{wholeDays}}};
-    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())), int(rest / 3600),
-            int(rest / 60 % 60), int(rest % 60)};
+    return {int(ymd.year()),  int(unsigned(ymd.month())), int(unsigned(ymd.day())),
+            int(rest / 3600), int(rest / 60 % 60),        int(rest % 60)};
 }
 
 LocalDateTime SystemClock::now() const {
@@ -65,4 +66,4 @@ LocalDateTime StartedClock::now() const {
     return advanced(start_, passed > 0 ? std::int64_t(std::floor(passed)) : 0);
 }
 
-} // namespace cf
+}  // namespace cf

@@ -68,4 +68,4 @@ private:
     LocalDateTime at_;
 };
 
-} // namespace cf
+}  // namespace cf

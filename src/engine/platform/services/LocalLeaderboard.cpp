@@ -1,10 +1,10 @@
 #include "platform/services/LocalLeaderboard.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <ctime>
 
 #include "platform/Engine.h"
 #include "platform/services/LeaderboardScreen.h"
@@ -33,9 +33,12 @@ bool damaged(int rc) { return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT; }
 
 }  // namespace
 
-LocalLeaderboard::LocalLeaderboard(Engine& engine, std::filesystem::path file, TemplateRef screen,
-                                   std::string player, bool offline)
-    : engine_(engine), file_(std::move(file)), screen_(std::move(screen)), player_(std::move(player)),
+LocalLeaderboard::LocalLeaderboard(Engine& engine, std::filesystem::path file, TemplateRef screen, std::string player,
+                                   bool offline)
+    : engine_(engine),
+      file_(std::move(file)),
+      screen_(std::move(screen)),
+      player_(std::move(player)),
       offline_(offline) {}
 
 std::string LocalLeaderboard::accountName() {
@@ -124,8 +127,9 @@ std::vector<LocalLeaderboard::Entry> LocalLeaderboard::best(const std::string& i
     sqlite3* d = db(false);
     if (!d) return out;
     SqliteStatement query;
-    if (query.prepare(d, "SELECT player, score, date FROM scores WHERE leaderboard = ?1"
-                         " ORDER BY score DESC, rowid ASC LIMIT ?2") != SQLITE_OK)
+    if (query.prepare(d,
+                      "SELECT player, score, date FROM scores WHERE leaderboard = ?1"
+                      " ORDER BY score DESC, rowid ASC LIMIT ?2") != SQLITE_OK)
         return out;
     auto run = query.run();
     run.bind(1, id).bind(2, std::int64_t(count));

@@ -25,8 +25,7 @@ public:
         std::string date;  // YYYY-MM-DD, UTC
     };
 
-    LocalLeaderboard(Engine& engine, std::filesystem::path file, TemplateRef screen, std::string player,
-                     bool offline);
+    LocalLeaderboard(Engine& engine, std::filesystem::path file, TemplateRef screen, std::string player, bool offline);
 
     void activate() override { active_ = true; }
     void authenticate(Done done) override;

@@ -10,4 +10,4 @@ namespace cf {
 // one refuses.
 bool isOpenableURL(const std::string& url);
 
-} // namespace cf
+}  // namespace cf

@@ -14,11 +14,9 @@ std::uint64_t splitmix64(std::uint64_t& counter) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotateLeft(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
+std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-} // namespace
+}  // namespace
 
 Random::Random(std::uint64_t seed) {
     // Four successive splitmix64 outputs are never all zero, the one state
@@ -62,4 +60,4 @@ float Random::range(float a, float b) {
     return std::clamp(result, std::min(a, b), std::max(a, b));
 }
 
-} // namespace cf
+}  // namespace cf

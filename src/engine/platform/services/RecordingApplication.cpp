@@ -10,4 +10,4 @@ bool RecordingApplication::openURL(const std::string& url) {
     return true;
 }
 
-} // namespace cf
+}  // namespace cf

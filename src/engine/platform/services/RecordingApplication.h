@@ -28,4 +28,4 @@ private:
     std::vector<std::string> openedURLs_;
 };
 
-} // namespace cf
+}  // namespace cf

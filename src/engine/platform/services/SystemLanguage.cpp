@@ -14,14 +14,14 @@ struct LanguageName {
 };
 
 constexpr LanguageName languageNames[] = {
-    {"ar", "Arabic"},  {"cs", "Czech"},   {"da", "Danish"},    {"de", "German"},     {"el", "Greek"},
-    {"en", "English"}, {"es", "Spanish"}, {"fi", "Finnish"},   {"fr", "French"},     {"hu", "Hungarian"},
-    {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"},   {"nl", "Dutch"},      {"no", "Norwegian"},
-    {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"},  {"sv", "Swedish"},
-    {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"zh", "Chinese"},
+    {"ar", "Arabic"},  {"cs", "Czech"},      {"da", "Danish"},   {"de", "German"},  {"el", "Greek"},
+    {"en", "English"}, {"es", "Spanish"},    {"fi", "Finnish"},  {"fr", "French"},  {"hu", "Hungarian"},
+    {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},   {"nl", "Dutch"},   {"no", "Norwegian"},
+    {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"}, {"sv", "Swedish"},
+    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"zh", "Chinese"},
 };
 
-} // namespace
+}  // namespace
 
 std::string languageFromLocale(const std::string& locale) {
     // language[_territory][.codeset][@modifier]
@@ -45,4 +45,4 @@ std::string languageOfThisProcess() {
     return languageFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-} // namespace cf
+}  // namespace cf

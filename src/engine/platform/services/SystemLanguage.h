@@ -16,4 +16,4 @@ std::string languageFromEnvironment(const char* lcAll, const char* lcMessages, c
 // The language of this process's own locale variables.
 std::string languageOfThisProcess();
 
-} // namespace cf
+}  // namespace cf

@@ -17,4 +17,4 @@ std::filesystem::path defaultDataDir(const std::string& folder) {
     return dataDirFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), folder);
 }
 
-} // namespace cf
+}  // namespace cf

@@ -14,4 +14,4 @@ std::filesystem::path defaultDataDir(const std::string& folder);
 // the base directory rules ask.
 std::filesystem::path dataDirFrom(const char* xdgDataHome, const char* home, const std::string& folder);
 
-} // namespace cf
+}  // namespace cf

@@ -15,4 +15,4 @@ StoredValue MemoryStore::apply(StoreWrite write) {
     return after;
 }
 
-} // namespace cf
+}  // namespace cf

@@ -27,4 +27,4 @@ private:
     std::vector<std::string> writtenKeys_;
 };
 
-} // namespace cf
+}  // namespace cf

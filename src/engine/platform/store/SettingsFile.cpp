@@ -4,18 +4,18 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <optional>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -51,9 +51,7 @@ std::string createSchemaSql() {
 
 constexpr const char* memoryOnly = "settings are kept in memory only and will not be saved";
 
-std::string quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
-}
+std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 bool pathExists(const fs::path& path) {
     std::error_code ec;
@@ -123,18 +121,18 @@ struct Inspection {
 
 std::string describeFailure(sqlite3* db, int rc) {
     switch (rc & 0xff) {
-    case SQLITE_NOTADB: return "is not a database";
-    case SQLITE_CORRUPT: return std::string("is corrupt (") + sqlite3_errmsg(db) + ")";
-    default: return std::string("could not be read (") + sqlite3_errmsg(db) + ")";
+        case SQLITE_NOTADB: return "is not a database";
+        case SQLITE_CORRUPT: return std::string("is corrupt (") + sqlite3_errmsg(db) + ")";
+        default: return std::string("could not be read (") + sqlite3_errmsg(db) + ")";
     }
 }
 
 Inspection::Verdict verdictFor(int rc) {
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM: return Inspection::Verdict::Unavailable;
-    default: return Inspection::Verdict::Bad;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM: return Inspection::Verdict::Unavailable;
+        default: return Inspection::Verdict::Bad;
     }
 }
 
@@ -229,7 +227,7 @@ Inspection inspect(const fs::path& file) {
     return found;
 }
 
-} // namespace
+}  // namespace
 
 // Moves the bad file and its journal files to one timestamped name beside
 // it, so that the set can still be opened together later. Either all of them
@@ -342,9 +340,7 @@ SqliteConnection copyInMemory(sqlite3* source) {
     return rc == SQLITE_DONE ? std::move(copy) : nullptr;
 }
 
-OpenedSettings inMemory(std::string message) {
-    return {settingsInMemory(), {}, false, std::move(message)};
-}
+OpenedSettings inMemory(std::string message) { return {settingsInMemory(), {}, false, std::move(message)}; }
 
 OpenedSettings openOrFallBack(const fs::path& dataDir) {
     std::error_code ec;
@@ -363,30 +359,33 @@ OpenedSettings openOrFallBack(const fs::path& dataDir) {
         if (!pathExists(file)) {
             std::string why;
             if (createAtomically(file, why) == Creation::Failed) {
-                if (movedNote.empty()) return inMemory(name + " could not be created (" + why + "): " + memoryOnly + ".");
+                if (movedNote.empty())
+                    return inMemory(name + " could not be created (" + why + "): " + memoryOnly + ".");
                 return inMemory(movedNote + ", but a new one could not be created (" + why + "): " + memoryOnly + ".");
             }
         }
         Inspection found = inspect(file);
         switch (found.verdict) {
-        case Inspection::Verdict::Good: {
-            SqliteConnection db(found.db);
-            sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-            // Should another copy hold the file just now, the journal mode
-            // stays as it is; every mode keeps each commit atomic.
-            applyConnectionSettings(db.get());
-            return {std::move(db), file, true, movedNote.empty() ? "" : movedNote + " and new empty settings were started."};
-        }
-        case Inspection::Verdict::ReadOnly: {
-            SqliteConnection source(found.db);
-            SqliteConnection copy = copyInMemory(source.get());
-            if (!copy) return inMemory(name + " cannot be written and could not be read into memory: " + memoryOnly + ".");
-            return {std::move(copy), file, false,
-                    name + " cannot be written: its values are used, but changes will not be saved."};
-        }
-        case Inspection::Verdict::Unavailable:
-            return inMemory(name + " " + found.reason + "; it was left untouched, and " + memoryOnly + ".");
-        case Inspection::Verdict::Bad: break;
+            case Inspection::Verdict::Good: {
+                SqliteConnection db(found.db);
+                sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+                // Should another copy hold the file just now, the journal mode
+                // stays as it is; every mode keeps each commit atomic.
+                applyConnectionSettings(db.get());
+                return {std::move(db), file, true,
+                        movedNote.empty() ? "" : movedNote + " and new empty settings were started."};
+            }
+            case Inspection::Verdict::ReadOnly: {
+                SqliteConnection source(found.db);
+                SqliteConnection copy = copyInMemory(source.get());
+                if (!copy)
+                    return inMemory(name + " cannot be written and could not be read into memory: " + memoryOnly + ".");
+                return {std::move(copy), file, false,
+                        name + " cannot be written: its values are used, but changes will not be saved."};
+            }
+            case Inspection::Verdict::Unavailable:
+                return inMemory(name + " " + found.reason + "; it was left untouched, and " + memoryOnly + ".");
+            case Inspection::Verdict::Bad: break;
         }
         std::string error;
         std::optional<fs::path> movedTo = moveAside(file, error);
@@ -398,11 +397,9 @@ OpenedSettings openOrFallBack(const fs::path& dataDir) {
     return inMemory(movedNote + ", and the file kept changing under it: " + memoryOnly + ".");
 }
 
-} // namespace
+}  // namespace
 
-void CloseSqliteConnection::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
+void CloseSqliteConnection::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 int applyConnectionSettings(sqlite3* db) {
     sqlite3_busy_timeout(db, openingBusyTimeoutMs);
@@ -427,4 +424,4 @@ OpenedSettings openSettingsFile(const fs::path& dataDir) {
     return opened;
 }
 
-} // namespace cf
+}  // namespace cf

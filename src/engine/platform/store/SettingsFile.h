@@ -43,4 +43,4 @@ SqliteConnection settingsInMemory();
 // commits that survive a crash of the game.
 int applyConnectionSettings(sqlite3* db);
 
-} // namespace cf
+}  // namespace cf

@@ -25,4 +25,4 @@ int SettingsStore::setIntIfGreater(const std::string& key, int value) {
 std::map<std::string, int> SettingsStore::allInts() const { return intsOf(readAll()); }
 std::map<std::string, std::string> SettingsStore::allStrings() const { return stringsOf(readAll()); }
 
-} // namespace cf
+}  // namespace cf

@@ -52,4 +52,4 @@ protected:
     virtual StoredValue apply(StoreWrite write) = 0;
 };
 
-} // namespace cf
+}  // namespace cf

@@ -4,9 +4,7 @@
 
 namespace cf {
 
-SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(statement_);
-}
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 int SqliteStatement::prepare(sqlite3* db, const char* sql) {
     sqlite3_finalize(statement_);
@@ -21,8 +19,7 @@ SqliteStatement::Run::~Run() {
 }
 
 SqliteStatement::Run& SqliteStatement::Run::bind(int index, const std::string& text) {
-    if (statement_)
-        sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (statement_) sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     return *this;
 }
 
@@ -31,9 +28,7 @@ SqliteStatement::Run& SqliteStatement::Run::bind(int index, std::int64_t value) 
     return *this;
 }
 
-int SqliteStatement::Run::step() {
-    return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE;
-}
+int SqliteStatement::Run::step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
 
 int SqliteStatement::Run::columnType(int column) const {
     return statement_ ? sqlite3_column_type(statement_, column) : SQLITE_NULL;
@@ -50,4 +45,4 @@ std::string SqliteStatement::Run::columnText(int column) const {
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
-} // namespace cf
+}  // namespace cf

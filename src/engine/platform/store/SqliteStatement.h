@@ -49,4 +49,4 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-} // namespace cf
+}  // namespace cf

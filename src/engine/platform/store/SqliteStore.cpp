@@ -24,9 +24,7 @@ bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-bool isLockedOut(int rc) {
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
+bool isLockedOut(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 // A number that does not fit in an int, or a value of a type we never
 // write, was not written by us: it reads as unset.
@@ -45,7 +43,7 @@ StoredValue decode(const SqliteStatement::Run& run, int intColumn) {
 const std::string holdsInt = "(typeof(int_value) = 'integer' AND int_value BETWEEN -2147483648 AND 2147483647)";
 const std::string insertInt = "INSERT INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL) ";
 
-} // namespace
+}  // namespace
 
 SqliteStore::SqliteStore(OpenedSettings opened)
     : db_(std::move(opened.db)), file_(std::move(opened.file)), persistent_(opened.persistent) {}
@@ -76,7 +74,7 @@ int SqliteStore::prepareAll() {
             holdsInt + " AND int_value >= excluded.int_value) RETURNING int_value",
         "DELETE FROM settings WHERE key = ?1",
     };
-    SqliteStatement* statements[] = {&selectValue_, &selectAll_, &setInt_, &setString_,
+    SqliteStatement* statements[] = {&selectValue_, &selectAll_, &setInt_,   &setString_,
                                      &addInt_,      &raiseInt_,  &deleteKey_};
     for (std::size_t i = 0; i < std::size(statements); ++i) {
         int rc = statements[i]->prepare(db, statementsSql[i].c_str());
@@ -139,11 +137,11 @@ int SqliteStore::execute(const StoreWrite& write, StoredValue& after) {
     using Kind = StoreWrite::Kind;
     const SqliteStatement* statement = nullptr;
     switch (write.kind) {
-    case Kind::SetInt: statement = &setInt_; break;
-    case Kind::SetString: statement = &setString_; break;
-    case Kind::AddInt: statement = &addInt_; break;
-    case Kind::RaiseInt: statement = &raiseInt_; break;
-    case Kind::Delete: statement = &deleteKey_; break;
+        case Kind::SetInt: statement = &setInt_; break;
+        case Kind::SetString: statement = &setString_; break;
+        case Kind::AddInt: statement = &addInt_; break;
+        case Kind::RaiseInt: statement = &raiseInt_; break;
+        case Kind::Delete: statement = &deleteKey_; break;
     }
     bool changed = true;
     int rc;
@@ -225,4 +223,4 @@ void SqliteStore::retryWaitingWrites() {
     if (!waiting_.empty()) writeWaiting(0);
 }
 
-} // namespace cf
+}  // namespace cf

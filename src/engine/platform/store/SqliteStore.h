@@ -72,4 +72,4 @@ private:
     bool toldOfWaiting_ = false;
 };
 
-} // namespace cf
+}  // namespace cf

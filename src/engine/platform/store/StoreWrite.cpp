@@ -18,15 +18,15 @@ std::string stringOf(const StoredValue& value) {
 StoredValue applied(const StoredValue& before, const StoreWrite& write) {
     using Kind = StoreWrite::Kind;
     switch (write.kind) {
-    case Kind::SetInt: return write.number;
-    case Kind::SetString: return write.text;
-    case Kind::AddInt: return addClamped(intOf(before), write.number);
-    case Kind::RaiseInt: {
-        const bool holdsInt = before && std::holds_alternative<int>(*before);
-        if (holdsInt && std::get<int>(*before) >= write.number) return before;
-        return write.number;
-    }
-    case Kind::Delete: return std::nullopt;
+        case Kind::SetInt: return write.number;
+        case Kind::SetString: return write.text;
+        case Kind::AddInt: return addClamped(intOf(before), write.number);
+        case Kind::RaiseInt: {
+            const bool holdsInt = before && std::holds_alternative<int>(*before);
+            if (holdsInt && std::get<int>(*before) >= write.number) return before;
+            return write.number;
+        }
+        case Kind::Delete: return std::nullopt;
     }
     return before;
 }
@@ -51,4 +51,4 @@ std::map<std::string, std::string> stringsOf(const std::map<std::string, StoredV
     return result;
 }
 
-} // namespace cf
+}  // namespace cf

@@ -33,4 +33,4 @@ std::string stringOf(const StoredValue& value);
 std::map<std::string, int> intsOf(const std::map<std::string, StoredValue>& values);
 std::map<std::string, std::string> stringsOf(const std::map<std::string, StoredValue>& values);
 
-} // namespace cf
+}  // namespace cf

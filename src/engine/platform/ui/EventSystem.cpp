@@ -34,8 +34,8 @@ bool EventSystem::layoutChanged(Engine& engine) {
     if (!engine.passes().pointerFlagsHold()) engine.orderChanged();
     const PassLists& lists = engine.passes();
     const Screen& screen = engine.screen();
-    bool changed = lists.version() != seenVersion_ || screen.width != seenScreen_.width ||
-                   screen.height != seenScreen_.height;
+    bool changed =
+        lists.version() != seenVersion_ || screen.width != seenScreen_.width || screen.height != seenScreen_.height;
     const auto& layout = lists.pointerLayout();
     if (changed) {
         seenVersion_ = lists.version();

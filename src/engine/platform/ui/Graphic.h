@@ -50,12 +50,11 @@ class RawImage : public Graphic {
     }
 };
 
-
 class Label : public Graphic {
     CF_COMPONENT(Label)
     Label() { raycastTarget = false; }
     std::string text;
-    float fontSize = 16;  // layout units
+    float fontSize = 16;               // layout units
     std::string alignment = "center";  // "left", "center", "right"
     bool bold = false;
     bool wrap = true;

@@ -83,7 +83,8 @@ std::vector<GameObject*> KeyboardFocus::buttonsOf(Engine& engine, GameObject* sc
     }
     // Rows from the top: a button whose centre lies within half a row's
     // height of the row's first joins it; each row reads from the left.
-    std::stable_sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) { return a.centre.y > b.centre.y; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Placed& a, const Placed& b) { return a.centre.y > b.centre.y; });
     std::vector<GameObject*> out;
     for (size_t row = 0; row < found.size();) {
         size_t end = row + 1;
