@@ -1,10 +1,17 @@
 #include "language/Languages.h"
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/services/Application.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/KeepOnce.h"
 
 namespace cf::game {
+
+Languages* languageHolder(Engine& engine) {
+    GameObject* holder = engine.findWithTag("language");
+    return holder ? holder->getComponent<Languages>() : nullptr;
+}
 
 namespace {
 constexpr const char* kLanguageKey = "Language";

@@ -34,6 +34,10 @@ private:
     LanguagesShared* shared_ = nullptr;
 };
 
+// The launch's language holder (the object tagged "language"), or null in a
+// scene opened on its own, where translated things keep their scene data.
+Languages* languageHolder(Engine& engine);
+
 // The one of a translated pair (a text, a clip) in a language; any index
 // but Italian reads the English one.
 template <class T>

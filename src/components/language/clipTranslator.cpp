@@ -22,8 +22,7 @@ std::string clipTranslator::validate() const {
 void clipTranslator::awake() {
     // Without a language holder (a scene opened on its own) the object keeps
     // the clip its scene data names.
-    GameObject* holder = engine().findWithTag("language");
-    const Languages* languages = holder ? holder->getComponent<Languages>() : nullptr;
+    const Languages* languages = languageHolder(engine());
     if (!languages) return;
     if (auto* player = gameObject().getComponent<VideoPlayer>())
         player->clip = inLanguage(clips, languages->currentLanguage);

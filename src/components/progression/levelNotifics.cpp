@@ -39,8 +39,7 @@ void levelNotifics::methods(Methods& m) { m.method("newLevel_close", &levelNotif
 void levelNotifics::awake() {
     shared_ = &engine().shared<levelNotificsShared>();
     keepOnce<levelNotificsShared>(*this);
-    GameObject* holder = engine().findWithTag("language");
-    if (auto* languages = holder ? holder->getComponent<Languages>() : nullptr) language = languages->currentLanguage;
+    if (const Languages* languages = languageHolder(engine())) language = languages->currentLanguage;
 }
 
 void levelNotifics::notifyNewLevel(int level, int puntiRichiesti) {

@@ -116,8 +116,7 @@ void lightManager::awake() {
     shared_ = &engine().shared<lightManagerShared>();
     // A launch on the touch path plays as a phone does, whatever the scene says.
     if (engine().touchMode) isPc = false;
-    if (GameObject* o = engine().findWithTag("language"))
-        if (auto* lang = o->getComponent<Languages>()) language = lang->currentLanguage;
+    if (const Languages* languages = languageHolder(engine())) language = languages->currentLanguage;
     tutorialInfo_description = {tutorialInfo_description1, tutorialInfo_description2, tutorialInfo_description3};
     coloriAvanzati = {coloriAvanzati1, coloriAvanzati2};
     tutorialInfo_setInfo(0);
