@@ -52,6 +52,27 @@ void fire(const ObjectRef& o, const char* trigger) {
 }
 }  // namespace
 
+void FillPad::padFields(Binder& b) {
+    b.field("color", color);
+    b.field("colorStatment", colorStatment);
+    b.field("lines", lines);
+    b.field("pointer", pointer);
+    b.field("activePointer", activePointer);
+    b.field("swipe_prefab", swipe_prefab);
+    b.field("lineCanvas", lineCanvas);
+    b.field("lives", lives);
+    b.field("lineMode", lineMode);
+    b.field("canCheck", canCheck);
+    b.field("isPc", isPc);
+    b.field("toCheck", toCheck);
+    b.field("currentCubeManager", currentCubeManager);
+    b.field("lastCube_scriptable", lastCube_scriptable);
+    b.field("refreshLines", refreshLines);
+    b.field("previousLine", previousLine);
+    b.field("prevLineManager", prevLineManager);
+    b.field("animatingColors", animatingColors);
+}
+
 void FillPad::padMethods(Methods& m) {
     m.method("Press", &FillPad::Press);
     m.method("hover", &FillPad::hover);

@@ -19,8 +19,8 @@ class CubeManager;
 //
 // The controllers part only at the hooks below (sounds, missions, when the
 // pad is shut, what a wrong fill leads to, how a mark is coloured, the
-// pause). The fields are the controllers' own and each lists them in its
-// dump, in its own order.
+// pause). The pad's fields are bound here once, for the scene files and the
+// dump of either controller; each controller binds its own besides.
 class FillPad : public Component, public SwipeOwner {
 public:
     FillPad() { canCheck.fill(true); }
@@ -72,6 +72,8 @@ public:
     void swipeReleased() override;
 
 protected:
+    // The pad's fields, as scene files set them and the dump shows them.
+    void padFields(Binder& b);
     // The pad's names reachable by content, buttons and delayed calls.
     void padMethods(Methods& m);
 

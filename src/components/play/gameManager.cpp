@@ -47,28 +47,22 @@ gameManager::gameManager() {
 }
 
 void gameManager::fields(Binder& b) {
+    padFields(b);
     b.field("box_cases", box_cases);
-    b.field("color", color);
     b.field("colorDeath", colorDeath);
-    b.field("colorStatment", colorStatment);
     b.field("recordSprite", recordSprite);
     b.field("recordDescription", recordDescription);
     b.field("recordTitle", recordTitle);
     b.field("cube", cube);
-    b.field("lines", lines);
-    b.field("pointer", pointer);
     b.field("vfxObject", vfxObject);
-    b.field("activePointer", activePointer);
     b.field("sceneLoader", sceneLoader);
     b.field("lastCube", lastCube);
     b.field("skillTitle", skillTitle);
     b.field("star_obj", star_obj);
-    b.field("lastCube_scriptable", lastCube_scriptable);
     b.field("CubePref", CubePref);
     b.field("mysteryBox_prefab", mysteryBox_prefab);
     b.field("mysteryEffect_prefab", mysteryEffect_prefab);
     b.field("pointsAdder_prefab", pointsAdder_prefab);
-    b.field("swipe_prefab", swipe_prefab);
     b.field("notify_prefab", notify_prefab);
     b.field("advancedNotify_prefab", advancedNotify_prefab);
     b.field("panelAdvancedNotify", panelAdvancedNotify);
@@ -76,9 +70,7 @@ void gameManager::fields(Binder& b) {
     b.field("panel", panel);
     b.field("thisCanvas", thisCanvas);
     b.field("mainCanvas", mainCanvas);
-    b.field("lineCanvas", lineCanvas);
     b.field("points", points);
-    b.field("lives", lives);
     b.field("tx_points", tx_points);
     b.field("tx_lives", tx_lives);
     b.field("tx_level", tx_level);
@@ -96,15 +88,12 @@ void gameManager::fields(Binder& b) {
     b.field("isPause", isPause);
     b.field("time", time);
     b.field("HavetoAssign", HavetoAssign);
-    b.field("lineMode", lineMode);
-    b.field("canCheck", canCheck);
     b.field("forcedPerfect", forcedPerfect);
     b.field("JustStart", JustStart);
     b.field("NumberCubes", NumberCubes);
     b.field("totalCubes", totalCubes);
     b.field("currentCube", currentCube);
     b.field("costant_points", costant_points);
-    b.field("isPc", isPc);
     if (shared_) b.field("screenCostant", shared_->screenCostant);
     b.field("currentSpeed", currentSpeed);
     b.field("accelerazione", accelerazione);
@@ -123,7 +112,6 @@ void gameManager::fields(Binder& b) {
     b.field("x2", x2);
     b.field("selector", selector);
     b.field("isDead", isDead);
-    b.field("toCheck", toCheck);
     b.field("songManager", songManager);
     b.field("soundMan", soundMan);
     b.field("soundManager", soundManager);
@@ -133,18 +121,13 @@ void gameManager::fields(Binder& b) {
     b.field("TimeManager", TimeManager);
     b.field("language", language);
     b.field("pointsToReach", pointsToReach);
-    b.field("currentCubeManager", currentCubeManager);
     b.field("record", record);
     b.field("isEffecting", isEffecting);
     b.field("goalCompleted", goalCompleted);
-    b.field("refreshLines", refreshLines);
     b.field("haveToShowNotifics", haveToShowNotifics);
     b.field("isPlaying", isPlaying);
     b.field("hasNotifyRecord", hasNotifyRecord);
     if (shared_) b.field("isSwiping", shared_->isSwiping);
-    b.field("previousLine", previousLine);
-    b.field("prevLineManager", prevLineManager);
-    b.field("animatingColors", animatingColors);
     b.field("sfondi", sfondi);
     b.field("iSfondi", iSfondi);
     b.field("iSfondiPrev", iSfondiPrev);

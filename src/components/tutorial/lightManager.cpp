@@ -37,30 +37,13 @@ std::string cellColoursProblem(const char* name, const std::vector<int>& list, s
 lightManager::lightManager() { lives = 1; }
 
 void lightManager::fields(Binder& b) {
+    padFields(b);
     b.field("language", language);
     b.field("step", step);
     b.field("punti", punti);
-    b.field("lives", lives);
-    b.field("colorStatment", colorStatment);
-    b.field("isPc", isPc);
-    b.field("lineMode", lineMode);
-    b.field("toCheck", toCheck);
-    b.field("animatingColors", animatingColors);
     b.field("intercatWithCircles", intercatWithCircles);
-    b.field("refreshLines", refreshLines);
-    b.field("canCheck", canCheck);
     if (shared_) b.field("isSwiping", shared_->isSwiping);
-    b.field("previousLine", previousLine);
-    b.field("prevLineManager", prevLineManager);
-    b.field("currentCubeManager", currentCubeManager);
-    b.field("lastCube_scriptable", lastCube_scriptable);
-    b.field("color", color);
-    b.field("lines", lines);
-    b.field("pointer", pointer);
-    b.field("activePointer", activePointer);
     b.field("card", card);
-    b.field("swipe_prefab", swipe_prefab);
-    b.field("lineCanvas", lineCanvas);
     b.field("cubeBig", cubeBig);
     b.field("cubeBig2", cubeBig2);
     b.field("caso", caso);
