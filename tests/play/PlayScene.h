@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Frames.h"
 #include "app/Wiring.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -22,8 +23,6 @@
 namespace cf::test {
 
 using namespace cf::game;
-
-inline constexpr double kFrame = 1.0 / 60.0;
 
 inline const std::vector<std::string>& managerTemplates() {
     static const std::vector<std::string> names = {"Languages",   "SoundManager", "levelNotifics", "achievmentsManager",
@@ -67,17 +66,11 @@ public:
     selectorManager& selector() const { return *gm().selector; }
     GameObject& limit() const { return *engine.findWithTag("limit"); }
 
-    void frames(int n) {
-        for (int i = 0; i < n && !engine.quitRequested(); ++i) engine.frame(kFrame);
-    }
-    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    void frames(int n) { runFrames(engine, n); }
+    void seconds(double s) { runSeconds(engine, s); }
     // Frames until `done` holds (at most `limit` seconds); false if it never did.
     bool until(const std::function<bool()>& done, double limitSeconds = 60) {
-        for (int i = 0; i < int(limitSeconds * 60); ++i) {
-            if (done()) return true;
-            engine.frame(kFrame);
-        }
-        return done();
+        return runUntil(engine, done, limitSeconds);
     }
 
     // What the pad does to the target on a right fill: each missing cell is

@@ -23,10 +23,8 @@ public:
 
     achievmentsManager& missions() const { return missionsOf(engine); }
     levelNotifics& panel() const { return *missions().LevelNotifics; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    void frames(int n) { runFrames(engine, n); }
+    void seconds(double s) { runSeconds(engine, s); }
 };
 
 // Sets the launch's language and has the missions read it, as the menu does.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "../support/Frames.h"
 #include "app/Wiring.h"
 #include "platform/Engine.h"
 #include "platform/content/ContentTemplate.h"
@@ -24,10 +25,8 @@ public:
     TemplateRef content(const std::string& path) const { return loadTemplate(CUBEFILL_SOURCE_CONTENT, registry, path); }
     GameObject* make(const std::string& path) { return engine.instantiate(content(path), nullptr); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60);
-    }
-    void seconds(double s) { frames(int(s * 60 + 0.5)); }
+    void frames(int n) { runFrames(engine, n); }
+    void seconds(double s) { runSeconds(engine, s); }
     // A key goes down in one frame and up in the next, as a player taps it.
     void press(const std::string& key) {
         down_ = key;

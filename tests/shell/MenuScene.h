@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/Frames.h"
 #include "../support/KeyTaps.h"
 #include "app/Wiring.h"
 #include "platform/Engine.h"
@@ -25,8 +26,6 @@ using namespace cf::game;
 
 class MenuScene : public FrameHook {
 public:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     // `beforeBoot` may fill the store first (a finished tutorial, progress).
     explicit MenuScene(const std::function<void(Engine&)>& beforeBoot = {},
                        const std::string& content = CUBEFILL_SOURCE_CONTENT) {
@@ -60,10 +59,8 @@ public:
     }
     void click(const std::string& path) { at(path)->getComponent<Button>()->click(); }
 
-    void frames(int n) {
-        for (int i = 0; i < n && !engine.quitRequested(); ++i) engine.frame(kFrame);
-    }
-    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    void frames(int n) { runFrames(engine, n); }
+    void seconds(double s) { runSeconds(engine, s); }
     // Each key goes down in the next frame and up in the one after.
     void key(const std::string& name) {
         taps_.tap(name);

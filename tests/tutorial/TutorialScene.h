@@ -23,8 +23,7 @@ public:
         engine.screen() = {540, 960};
         engine.seed(1);
         auto registry = makeRegistry();
-        for (const auto& name : managerTemplates())
-            engine.instantiate(loadTemplate(content, registry, "templates/managers/" + name + ".json"), nullptr);
+        makeManagers(engine, content, registry);
         engine.setScenes(std::make_shared<ContentScenes>(
             content, registry,
             std::vector<ContentScenes::Entry>{{"Tutorial", "scenes/Tutorial.json"}, {"Game", "scenes/Game.json"}}));
@@ -42,16 +41,10 @@ public:
     std::string description() const { return text("Canvas/TutorialInfo/Card/Description"); }
     bool infoShown() const { return at("Canvas/TutorialInfo").activeSelf(); }
 
-    void frames(int n) {
-        for (int i = 0; i < n && !engine.quitRequested(); ++i) engine.frame(kFrame);
-    }
-    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    void frames(int n) { runFrames(engine, n); }
+    void seconds(double s) { runSeconds(engine, s); }
     bool until(const std::function<bool()>& done, double limitSeconds = 10) {
-        for (int i = 0; i < int(limitSeconds * 60); ++i) {
-            if (done()) return true;
-            engine.frame(kFrame);
-        }
-        return done();
+        return runUntil(engine, done, limitSeconds);
     }
 
     // Each key goes down in the next frame and up in the one after.

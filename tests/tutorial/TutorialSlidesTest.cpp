@@ -52,8 +52,7 @@ public:
         video->engine = &engine;
         engine.screen() = {540, 960};
         auto registry = makeRegistry();
-        for (const auto& name : managerTemplates())
-            engine.instantiate(loadTemplate(content, registry, "templates/managers/" + name + ".json"), nullptr);
+        makeManagers(engine, content, registry);
         engine.provide<VideoDevice>(video);
         engine.setScenes(std::make_shared<ContentScenes>(
             content, registry,
@@ -62,9 +61,7 @@ public:
                                               {"Game", "scenes/Game.json"}}));
     }
     void open() { engine.loadSceneNow("TutorialSlides"); }
-    void frames(int n) {
-        for (int i = 0; i < n && !engine.quitRequested(); ++i) engine.frame(kFrame);
-    }
+    void frames(int n) { runFrames(engine, n); }
     RawImage& image() { return *engine.findByPath("Canvas/TutorialSlides/Frame/Video")->getComponent<RawImage>(); }
 
     Engine engine;
