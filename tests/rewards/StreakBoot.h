@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../progression/Managers.h"
+#include "../support/KeyTaps.h"
 #include "platform/Input.h"
 #include "platform/services/LocalClock.h"
 #include "platform/ui/Button.h"
@@ -73,8 +74,8 @@ public:
     void frames(int n) { boot.frames(n); }
     void seconds(double s) { boot.seconds(s); }
     // One frame in which these keys go down (up again the frame after).
-    void keys(std::vector<std::string> names) {
-        pressed_ = std::move(names);
+    void keys(const std::vector<std::string>& names) {
+        for (const auto& k : names) taps_.tap(k);
         frames(1);
     }
     // Loads the game scene over the managers, as the menu's Play does.
@@ -94,11 +95,7 @@ public:
     }
 
     void afterInput(Engine& e) override {
-        for (auto& k : released_) e.input().keyUp(k);
-        released_.clear();
-        for (auto& k : pressed_) e.input().keyDown(k);
-        released_ = std::move(pressed_);
-        pressed_.clear();
+        taps_.feed(e);
         if (mouseHeld_) {
             e.input().mouseRelease();
             mouseHeld_ = false;
@@ -112,7 +109,7 @@ public:
     }
 
 private:
-    std::vector<std::string> pressed_, released_;
+    KeyTaps taps_;
     Vec2 mouse_;
     bool press_ = false, mouseHeld_ = false;
 };
