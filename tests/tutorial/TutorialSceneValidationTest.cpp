@@ -3,29 +3,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../platform/store/TempDir.h"
+#include "../play/ChangedContent.h"
 #include "TutorialScene.h"
 
 using namespace cf;
 using namespace cf::test;
-namespace fs = std::filesystem;
 
 namespace {
 // The built-in content with the tutorial controller changed.
-struct BrokenTutorial {
-    explicit BrokenTutorial(const std::function<void(nlohmann::json&)>& change) {
-        const fs::path source = CUBEFILL_SOURCE_CONTENT;
-        for (const auto& entry : fs::directory_iterator(source))
-            if (entry.path().filename() != "scenes")
-                fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
-        fs::create_directory(dir.path() / "scenes");
-        fs::copy_file(source / "scenes/Game.json", dir.path() / "scenes/Game.json");
-        auto scene = nlohmann::json::parse(readBytes(source / "scenes/Tutorial.json"));
-        for (auto& obj : scene["objects"])
-            if (obj.value("name", "") == "Manager") change(obj["components"][0]);
-        writeBytes(dir.path() / "scenes/Tutorial.json", scene.dump(2));
-    }
-    TempDir dir;
+struct BrokenTutorial : ChangedContent {
+    explicit BrokenTutorial(const std::function<void(nlohmann::json&)>& change)
+        : ChangedContent("scenes/Tutorial.json", [&](nlohmann::json& scene) {
+              for (auto& obj : scene["objects"])
+                  if (obj.value("name", "") == "Manager") change(obj["components"][0]);
+          }) {}
 };
 
 struct BadTutorial {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../platform/store/TempDir.h"
+#include "../play/ChangedContent.h"
 #include "../play/PlayScene.h"
 #include "language/Languages.h"
 #include "platform/ui/Button.h"
@@ -124,21 +124,12 @@ TEST(TutorialSlides, DecodingStopsWithTheSlidesAndTheButtonOpensTheTutorial) {
 
 TEST(TutorialSlides, AClipThatIsMissingOrNoWebmStopsTheLaunchNamingIt) {
     for (const char* clip : {"video/missing.webm", "images/cell.png"}) {
-        TempDir dir;
-        const fs::path source = CUBEFILL_SOURCE_CONTENT;
-        for (const auto& entry : fs::directory_iterator(source))
-            if (entry.path().filename() != "templates")
-                fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
-        fs::create_directory(dir.path() / "templates");
-        for (const auto& entry : fs::directory_iterator(source / "templates"))
-            if (entry.path().filename() != "TutorialSlides.json")
-                fs::create_symlink(entry.path(), dir.path() / "templates" / entry.path().filename());
-        auto slides = nlohmann::json::parse(readBytes(source / "templates/TutorialSlides.json"));
-        for (auto& child : slides["object"]["children"])
-            if (child["name"] == "Frame") child["children"][0]["components"][1]["clip"] = clip;
-        writeBytes(dir.path() / "templates/TutorialSlides.json", slides.dump(2));
+        ChangedContent content("templates/TutorialSlides.json", [&](nlohmann::json& slides) {
+            for (auto& child : slides["object"]["children"])
+                if (child["name"] == "Frame") child["children"][0]["components"][1]["clip"] = clip;
+        });
 
-        Slides s(dir.path());
+        Slides s(content.dir.path());
         s.open();
         s.frames(1);
         ASSERT_TRUE(s.engine.quitRequested()) << clip;
