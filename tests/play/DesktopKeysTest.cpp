@@ -18,8 +18,6 @@ using namespace cf::test;
 
 namespace {
 
-// The pause panel's closing animation lasts 0.25 s (15 frames).
-constexpr int kClosingFrames = 15;
 // One colour change is taken per 0.34 s.
 constexpr double kColourChange = 0.35;
 

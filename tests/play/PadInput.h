@@ -13,6 +13,9 @@ namespace cf::test {
 
 using namespace cf::game;
 
+// The pause panel's closing animation lasts 0.25 s (15 frames).
+inline constexpr int kClosingFrames = 15;
+
 class PadInput : public FrameHook {
 public:
     explicit PadInput(PlayScene& s) : s_(s) { s.engine.setFrameHook(this); }

@@ -16,8 +16,6 @@ using namespace cf::test;
 
 namespace {
 
-constexpr int kClosingFrames = 15;
-
 std::string focusedPath(PlayScene& s) {
     GameObject* f = s.engine.keyboardFocus().focused();
     return f ? f->path() : "";

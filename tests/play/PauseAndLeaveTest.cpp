@@ -16,9 +16,7 @@ using namespace cf::test;
 
 namespace {
 
-// The pause panel's closing animation lasts 0.25 s (15 frames); the fade
-// out to another scene 0.35 s.
-constexpr int kClosingFrames = 15;
+// The fade out to another scene lasts 0.35 s.
 constexpr double kFadeOut = 0.35;
 
 Button& button(PlayScene& s, const std::string& path) {
