@@ -31,17 +31,6 @@ uint64_t nameOf(std::string_view name, uint64_t salt = 0) {
     return f.value();
 }
 
-uint64_t textOf(const TextKey& k) {
-    Fingerprint f;
-    f.add(std::string_view(k.text));
-    f.add(k.bold);
-    f.add(k.pixelSize);
-    f.add(k.wrapWidth);
-    f.add(int(k.align));
-    f.addWords(k.color);
-    return f.value();
-}
-
 // The one-pixel white picture turned fills are drawn with.
 constexpr uint64_t kWhitePicture = 1;
 // The focus ring's item, which no graphic's key can be by chance.
@@ -482,7 +471,7 @@ void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at,
         SDL_FRect f = at.box(x, y, w, h, screenHeight_).dst;
         SDL_Rect dst{int(std::lround(f.x)), int(std::lround(f.y)), t->width, t->height};
         if (canvas_ && t->surface) {
-            blit(t->surface.get(), textOf(key), dst, channel(tint.a * alpha));
+            blit(t->surface.get(), t->identity, dst, channel(tint.a * alpha));
             return;
         }
         SDL_Texture* texture = text_.texture(*t);
@@ -493,10 +482,10 @@ void Renderer::drawLabel(Engine& e, const Label& label, const QuadPlacement& at,
         op.texture = texture;
         op.colour = {channel(tint.r), channel(tint.g), channel(tint.b), a};
         op.dst = {float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
-        emit(op, textOf(key));
+        emit(op, t->identity);
         return;
     }
-    if (SDL_Texture* texture = text_.texture(*t)) copy(texture, textOf(key), nullptr, at, x, y, w, h, tint, alpha);
+    if (SDL_Texture* texture = text_.texture(*t)) copy(texture, t->identity, nullptr, at, x, y, w, h, tint, alpha);
 }
 
 void Renderer::drawProgressBar(const ProgressBar& bar, const QuadPlacement& at, float alpha) {

@@ -1,19 +1,20 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
-#include <functional>
+
+#include "platform/Fingerprint.h"
 
 namespace cf {
 
-size_t TextKeyHash::operator()(const TextKey& k) const {
-    size_t h = std::hash<std::string>{}(k.text);
-    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    mix(size_t(k.bold));
-    mix(size_t(k.pixelSize));
-    mix(size_t(k.wrapWidth));
-    mix(size_t(k.align));
-    mix(size_t(k.color.r) << 16 | size_t(k.color.g) << 8 | k.color.b);
-    return h;
+uint64_t identityOf(const TextKey& k) {
+    Fingerprint f;
+    f.add(std::string_view(k.text));
+    f.add(k.bold);
+    f.add(k.pixelSize);
+    f.add(k.wrapWidth);
+    f.add(int(k.align));
+    f.addWords(k.color);
+    return f.value();
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, bool keepSurfaces) : renderer_(renderer), keepSurfaces_(keepSurfaces) {
@@ -63,6 +64,7 @@ const TextCache::Text* TextCache::get(const TextKey& key, std::string& error) {
                                                       SDL_Color{key.color.r, key.color.g, key.color.b, 255},
                                                       Uint32(std::max(0, key.wrapWidth))));
     Text t;
+    t.identity = identityOf(key);
     t.lastUsed = frame_;
     if (surface) {
         t.width = surface->w;

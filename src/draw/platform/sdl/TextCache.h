@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,12 @@ struct TextKey {
     bool operator==(const TextKey&) const = default;
 };
 
+// One word for everything in the key: the cache's hash, and what names a
+// text's pixels in a display list.
+uint64_t identityOf(const TextKey& key);
+
 struct TextKeyHash {
-    size_t operator()(const TextKey& k) const;
+    size_t operator()(const TextKey& k) const { return size_t(identityOf(k)); }
 };
 
 // Rasterising text is slow, so each distinct text is rasterised once and
@@ -51,6 +56,7 @@ public:
         mutable TexturePtr texture;
         SurfacePtr surface;         // only when surfaces are kept
         int width = 0, height = 0;  // pixels
+        uint64_t identity = 0;      // identityOf its key
         long lastUsed = 0;
         bool drawable() const { return texture || surface; }
     };
