@@ -77,7 +77,7 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b) {
 // Every item that must be drawn whole lies wholly in each rectangle it meets.
 bool cutsNothingWhole(const DirtyRegion& r, const DisplayList& list) {
     for (const auto& item : list.items()) {
-        if (item.clipsExactly) continue;
+        if (!item.copiesTexture) continue;
         SDL_Rect onScreen, cut;
         const SDL_Rect screen = r.screen();
         if (!SDL_IntersectRect(&item.bounds, &screen, &onScreen)) continue;

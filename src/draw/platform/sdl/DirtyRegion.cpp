@@ -35,9 +35,7 @@ void DirtyRegion::setFull(const DisplayList& after) {
 
 void DirtyRegion::compute(const DisplayList* before, const DisplayList& after) {
     setFull(after);
-    if (!before || before->screenWidth() != after.screenWidth() || before->screenHeight() != after.screenHeight() ||
-        before->backdropCoversScreen() != after.backdropCoversScreen())
-        return;
+    if (!before || !before->comparableWith(after)) return;
     full_ = false;
     const auto& old = before->items();
     const auto& now = after.items();
@@ -67,10 +65,7 @@ void DirtyRegion::compute(const DisplayList* before, const DisplayList& after) {
         const auto& was = old[size_t(at)];
         matched_[size_t(at)] = true;
         next = size_t(at) + 1;
-        const bool same = was.fingerprint == item.fingerprint && was.bounds.x == item.bounds.x &&
-                          was.bounds.y == item.bounds.y && was.bounds.w == item.bounds.w &&
-                          was.bounds.h == item.bounds.h;
-        if (!same) {
+        if (!was.drawsAs(item)) {
             add(was.bounds);
             add(item.bounds);
         } else if (at < latest) {
@@ -119,7 +114,7 @@ void DirtyRegion::holdWhole(const DisplayList& after) {
     for (bool grown = true; grown && !full_;) {
         grown = false;
         for (const auto& item : after.items()) {
-            if (item.clipsExactly) continue;
+            if (!item.copiesTexture) continue;
             SDL_Rect whole;
             if (!SDL_IntersectRect(&item.bounds, &screen_, &whole)) continue;
             for (size_t i = 0; i < rects_.size(); ++i) {

@@ -121,7 +121,7 @@ void DisplayList::add(const DrawOp& op, uint64_t content) {
     f.add(item.fingerprint);
     f.add(fingerprintOf(op, content));
     item.fingerprint = f.value();
-    if (op.kind == DrawOp::Kind::Copy) item.clipsExactly = false;
+    if (op.kind == DrawOp::Kind::Copy) item.copiesTexture = true;
     ++item.opCount;
     ops_.push_back(op);
 }

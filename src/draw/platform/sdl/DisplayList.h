@@ -45,10 +45,16 @@ public:
         SDL_Rect bounds{};         // every pixel its calls may touch (may reach off screen)
         uint64_t fingerprint = 0;  // equal when the calls would draw the same pixels
         uint32_t firstOp = 0, opCount = 0;
-        // False when a call of it, cut by a clip rectangle, may sample its
-        // picture differently (a scaled or turned copy): it is then drawn
-        // only whole.
-        bool clipsExactly = true;
+        // True when a call of it copies a texture of the renderer. Cut by a
+        // clip rectangle, such a copy (scaled or turned) may sample its
+        // picture differently, so the item is drawn only whole; and no other
+        // renderer can draw it.
+        bool copiesTexture = false;
+
+        // Draws the same pixels in the same place as `other`.
+        bool drawsAs(const Item& other) const {
+            return key == other.key && fingerprint == other.fingerprint && SDL_RectEquals(&bounds, &other.bounds);
+        }
     };
 
     void clear(int screenWidth, int screenHeight, bool backdropCoversScreen);
@@ -66,6 +72,12 @@ public:
     // True when the first item is an opaque fill over the whole screen, so
     // no clear goes beneath the frame.
     bool backdropCoversScreen() const { return backdropCovers_; }
+    // True when the two frames' items can be told apart one by one: the
+    // same screen, under the same clear (or none).
+    bool comparableWith(const DisplayList& other) const {
+        return screenWidth_ == other.screenWidth_ && screenHeight_ == other.screenHeight_ &&
+               backdropCovers_ == other.backdropCovers_;
+    }
 
     // The pixels a call may touch: generous by a pixel or two where SDL
     // rounds, never short.

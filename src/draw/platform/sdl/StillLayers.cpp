@@ -2,22 +2,12 @@
 
 namespace cf {
 
-bool StillLayers::same(const DisplayList::Item& a, const DisplayList::Item& b) {
-    return a.key == b.key && a.fingerprint == b.fingerprint && SDL_RectEquals(&a.bounds, &b.bounds);
-}
-
-bool StillLayers::drawableHere(const DisplayList& list, const DisplayList::Item& item) {
-    for (uint32_t i = item.firstOp; i < item.firstOp + item.opCount; ++i)
-        if (list.op(i).kind == DrawOp::Kind::Copy) return false;
-    return true;
-}
-
 bool StillLayers::holds(const DisplayList& now) const {
     if (items_.empty() || now.items().size() < items_.size() || clears_ == now.backdropCoversScreen() ||
         now.screenWidth() != width_ || now.screenHeight() != height_)
         return false;
     for (size_t i = 0; i < items_.size(); ++i)
-        if (!same(items_[i], now.items()[i])) return false;
+        if (!items_[i].drawsAs(now.items()[i])) return false;
     return true;
 }
 
@@ -25,10 +15,11 @@ size_t StillLayers::prepare(const DisplayList* before, const DisplayList& now) {
     if (holds(now)) return items_.size();
     items_.clear();
     size_t still = 0;
-    if (before && before->backdropCoversScreen() == now.backdropCoversScreen() &&
-        before->screenWidth() == now.screenWidth() && before->screenHeight() == now.screenHeight()) {
+    if (before && before->comparableWith(now)) {
+        // Only fills and 1:1 copies can be drawn away from the canvas's own
+        // renderer (its textures are its own).
         const auto &was = before->items(), &is = now.items();
-        while (still < was.size() && still < is.size() && same(was[still], is[still]) && drawableHere(now, is[still]))
+        while (still < was.size() && still < is.size() && was[still].drawsAs(is[still]) && !is[still].copiesTexture)
             ++still;
     }
     settled_ = still > 0 && still == lastStill_ ? settled_ + 1 : 0;

@@ -30,10 +30,6 @@ public:
     static constexpr int kSettleFrames = 10;
 
 private:
-    // Only fills and 1:1 copies can be drawn away from the canvas's own
-    // renderer (its textures are its own).
-    static bool drawableHere(const DisplayList& list, const DisplayList::Item& item);
-    static bool same(const DisplayList::Item& a, const DisplayList::Item& b);
     bool holds(const DisplayList& now) const;
     void build(const DisplayList& now, size_t depth);
 
