@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <vector>
-
 #include "platform/Engine.h"
 #include "platform/content/ImageHeader.h"
 #include "platform/sdl/GlProbe.h"
@@ -200,10 +198,9 @@ void SdlBackend::presentCanvas(Engine& engine, const DirtyRegion* changed) {
                             SDL_RectEquals(&a, &shownOn_.area) && c == shownOn_.bars;
     if (changed && !changed->full() && sameWindow) {
         if (changed->empty()) return;
-        std::vector<SDL_Rect> shown;
-        shown.reserve(changed->rects().size());
-        for (const SDL_Rect& r : changed->rects()) shown.push_back(copyIntoLetterbox(picture, r, window, box));
-        SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), int(shown.size()));
+        shownParts_.clear();
+        for (const SDL_Rect& r : changed->rects()) shownParts_.push_back(copyIntoLetterbox(picture, r, window, box));
+        SDL_UpdateWindowSurfaceRects(window_.get(), shownParts_.data(), int(shownParts_.size()));
         return;
     }
     shownOn_ = {window, window->w, window->h, a, c};

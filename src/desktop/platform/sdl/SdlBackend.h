@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/sdl/FramePacer.h"
@@ -84,9 +85,10 @@ private:
         Color32 bars{};
     };
     ShownOn shownOn_;
-    uint64_t shownPicture_ = 0;   // the fingerprint of what the window shows
-    bool mustShow_ = true;        // the window lost its picture (new, resized, uncovered)
-    bool pictureChanged_ = true;  // the last frame showed a new picture
+    std::vector<SDL_Rect> shownParts_;  // the window's parts updated, kept to spare an allocation a frame
+    uint64_t shownPicture_ = 0;         // the fingerprint of what the window shows
+    bool mustShow_ = true;              // the window lost its picture (new, resized, uncovered)
+    bool pictureChanged_ = true;        // the last frame showed a new picture
     long framesShown_ = 0;
     SdlInput input_;
     CursorPtr hand_;
