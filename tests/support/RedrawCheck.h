@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "SurfaceDiff.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
@@ -50,23 +50,17 @@ public:
         ASSERT_TRUE(a && a->w == b->w && a->h == b->h && a->format->BytesPerPixel == 4);
         // A window's surface may leave the alpha byte unused.
         const Uint32 mask = window_ ? 0x00ffffffu : 0xffffffffu;
-        for (int y = 0; y < a->h; ++y) {
-            const auto* ra = static_cast<const Uint32*>(a->pixels) + size_t(y) * size_t(a->pitch / 4);
-            const auto* rb = static_cast<const Uint32*>(b->pixels) + size_t(y) * size_t(b->pitch / 4);
-            int x = 0;
-            while (x < a->w && ((ra[x] ^ rb[x]) & mask) == 0) ++x;
-            if (x == a->w) continue;
-            failed_ = true;
-            const auto dir = std::filesystem::temp_directory_path();
-            const std::string stem = "cubefill_redraw_" + std::to_string(::getpid()) + "_";
-            std::string error;
-            changes_.savePng((dir / (stem + "changes.png")).string(), error);
-            whole_.savePng((dir / (stem + "whole.png")).string(), error);
-            ADD_FAILURE() << "frame " << frames_ << ": pixel (" << x << ", " << y << ") is " << std::hex << ra[x]
-                          << " drawn by changes, " << rb[x] << " drawn whole; pictures in " << dir << "/" << stem
-                          << "*.png";
-            return;
-        }
+        const auto at = firstDifference(a, b, mask);
+        if (!at) return;
+        failed_ = true;
+        const auto dir = std::filesystem::temp_directory_path();
+        const std::string stem = "cubefill_redraw_" + std::to_string(::getpid()) + "_";
+        std::string error;
+        changes_.savePng((dir / (stem + "changes.png")).string(), error);
+        whole_.savePng((dir / (stem + "whole.png")).string(), error);
+        ADD_FAILURE() << "frame " << frames_ << ": pixel (" << at->x << ", " << at->y << ") is " << std::hex
+                      << storedPixel(a, at->x, at->y) << " drawn by changes, " << storedPixel(b, at->x, at->y)
+                      << " drawn whole; pictures in " << dir << "/" << stem << "*.png";
     }
 
     long frames() const { return frames_; }

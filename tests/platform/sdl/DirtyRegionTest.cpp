@@ -1,9 +1,9 @@
 // Which parts of the canvas a change draws again: from one frame to the
 // next, only around what changed, and always to the pixels of a whole frame.
-#include <cstring>
 #include <functional>
 #include <vector>
 
+#include "../../support/SurfaceDiff.h"
 #include "CanvasFixture.h"
 #include "platform/ui/Graphic.h"
 
@@ -64,14 +64,6 @@ bool inside(const DirtyRegion& r, const CanvasScene& c, Point p) {
     for (const SDL_Rect& q : r.rects())
         if (SDL_PointInRect(&px, &q)) return true;
     return false;
-}
-
-bool samePixels(SDL_Surface* a, SDL_Surface* b) {
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
-                        static_cast<const Uint8*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
-            return false;
-    return true;
 }
 
 // Every item that must be drawn whole lies wholly in each rectangle it meets.
@@ -148,7 +140,7 @@ TEST(DirtyRegion, AChangeIsDrawnAgainAroundItOnlyAndAsAWholeFrameWould) {
         c.change(changes);
         const DirtyRegion& r = changes.canvas.update(changes.engine);
         whole.draw(changes.engine);
-        EXPECT_TRUE(samePixels(changes.canvas.surface(), whole.surface()));
+        EXPECT_FALSE(firstDifference(changes.canvas.surface(), whole.surface()));
         EXPECT_EQ(r.empty(), c.expect == ChangeCase::Nothing);
         EXPECT_EQ(r.full(), c.expect == ChangeCase::Whole);
         for (Point p : c.covered) EXPECT_TRUE(inside(r, changes, p)) << p.x << ", " << p.y;
@@ -194,7 +186,7 @@ TEST(DirtyRegion, TurnedAndScaledDrawingsComeOutAsDrawnWhole) {
         progress->value = float(i % 10) / 10;
         const DirtyRegion& r = c.canvas.update(c.engine);
         whole.draw(c.engine);
-        if (!samePixels(c.canvas.surface(), whole.surface())) ++differing;
+        if (firstDifference(c.canvas.surface(), whole.surface())) ++differing;
         EXPECT_TRUE(cutsNothingWhole(r, c.renderer().shown())) << "frame " << i;
     }
     EXPECT_EQ(differing, 0);
