@@ -6,8 +6,6 @@ namespace cf {
 
 enum class ShowResult { Finished, Skipped, Failed };
 
-const char* resultName(ShowResult result);
-
 // Interstitial ads: initialised with the game's identifier, then asked to
 // show a placement; the result comes back on the main thread.
 class AdsService {

@@ -7,15 +7,6 @@
 
 namespace cf {
 
-const char* resultName(ShowResult result) {
-    switch (result) {
-        case ShowResult::Finished: return "finished";
-        case ShowResult::Skipped: return "skipped";
-        case ShowResult::Failed: break;
-    }
-    return "failed";
-}
-
 void InterstitialAd::fields(Binder& b) {
     b.field("cards", cards);
     b.field("countdown", countdown);
