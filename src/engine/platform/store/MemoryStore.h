@@ -15,7 +15,6 @@ class MemoryStore final : public SettingsStore {
 public:
     // Keys in the order of every call that writes or deletes.
     const std::vector<std::string>& writtenKeys() const { return writtenKeys_; }
-    void clearWrittenKeys() { writtenKeys_.clear(); }
 
 protected:
     StoredValue read(const std::string& key) const override;
