@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/InputDriven.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 #include "play/Cube.h"
@@ -15,13 +15,15 @@ class CubeManager;
 // The 3x3 fill pad and its swipe segments, as both controllers play it (the
 // run's and the tutorial's): the per-frame keys, mouse and touches, pressing
 // and entering pad cells, judging each against the target cube, the colour
-// choice and the pad reset after a clear.
+// choice and the pad reset after a clear. Both controllers' updates only
+// read the frame's input, so a pad waiting for the player lets the window
+// sleep.
 //
 // The controllers part only at the hooks below (sounds, missions, when the
 // pad is shut, what a wrong fill leads to, how a mark is coloured, the
 // pause). The pad's fields are bound here once, for the scene files and the
 // dump of either controller; each controller binds its own besides.
-class FillPad : public Component, public SwipeOwner {
+class FillPad : public InputDriven, public SwipeOwner {
 public:
     FillPad() { canCheck.fill(true); }
 

@@ -167,8 +167,6 @@ class gameManager : public FillPad {
 
     // --- where the pad parts from the tutorial's (gameManagerPad.cpp)
     void update() override;
-    // Its update only reads this frame's input (the pad's keys and presses).
-    Wake nextWake() const override { return Wake::never(); }
 
     // --- perfect feedback (gameManagerPerfect.cpp)
     void completedPerfect();

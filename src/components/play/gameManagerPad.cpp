@@ -15,7 +15,8 @@ constexpr int kColourMission = 4;
 
 void gameManager::update() {
     // The calendar opens by itself when a new day begins, over whatever
-    // shows; the cubes must not go on falling behind it.
+    // shows; the cubes must not go on falling behind it. (Its opening
+    // changes the objects, so the next frame comes even to a sleeping window.)
     if (TimeManager && TimeManager->panel && TimeManager->panel->activeInHierarchy()) pauseIfRunning();
     if (isPause) return;
     // A finished run takes no more input: its result stays as it ended.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/InputDriven.h"
 #include "platform/Ref.h"
 
 namespace cf {
@@ -16,7 +16,7 @@ class gameManager;
 // The pause panel's buttons. Resume and restart play the panel's closing
 // animation first (in real time, as the run stands still) and act when it
 // calls back at its end; exit leaves at once.
-class pauseSystem : public Component {
+class pauseSystem : public InputDriven {
     CF_COMPONENT(pauseSystem)
     Ref<fadeManager> managerScene;
     ObjectRef manager;
@@ -32,8 +32,6 @@ class pauseSystem : public Component {
     // "p" or Escape resumes, as the Resume button does, while the panel is
     // open and not yet closing.
     void update() override;
-    // Its update only answers keys.
-    Wake nextWake() const override { return Wake::never(); }
 
     void resume();
     void restart();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/InputDriven.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 
@@ -27,7 +27,7 @@ class timeManager;
 // While a section animates the menu takes no click, key or Escape: a Back
 // pressed during an opening would otherwise end with the main view hidden
 // and no section in front.
-class MenuScript : public Component {
+class MenuScript : public InputDriven {
     CF_COMPONENT(MenuScript)
     std::array<std::string, 2> Version;
     Ref<Animator> Anim_MainMenu;
@@ -66,8 +66,6 @@ class MenuScript : public Component {
     void awake() override;
     void start() override;
     void update() override;
-    // Its update only answers keys.
-    Wake nextWake() const override { return Wake::never(); }
 
     void Bt_Achievments(std::string trigger);
     void Bt_Info(std::string trigger);

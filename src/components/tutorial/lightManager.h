@@ -61,8 +61,6 @@ class lightManager : public FillPad {
     void awake() override;
     void start() override;
     void update() override;
-    // Its update only reads this frame's input (the pad's keys and presses).
-    Wake nextWake() const override { return Wake::never(); }
     // One line naming what makes the scene unplayable; empty when it is fine.
     std::string validate() const override;
 
