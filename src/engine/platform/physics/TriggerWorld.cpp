@@ -35,21 +35,30 @@ void deliver(GameObject* self, GameObject* other) {
 }
 }  // namespace
 
-std::vector<TriggerWorld::Area> TriggerWorld::areasOf(Engine& engine) {
-    std::vector<Area> areas;
-    for (Component* c : engine.passes().triggerAreas()) {
-        if (!c->enabled) continue;
-        Area a{&c->gameObject(), key(&c->gameObject()), {}, {}};
-        static_cast<const TriggerArea*>(c)->bounds(a.mn, a.mx);
-        areas.push_back(a);
-    }
-    return areas;
+TriggerWorld::Area TriggerWorld::areaOf(Component& c) {
+    Area a{&c.gameObject(), key(&c.gameObject()), {}, {}};
+    static_cast<const TriggerArea&>(c).bounds(a.mn, a.mx);
+    return a;
 }
 
-bool TriggerWorld::stillSinceStep(Engine& engine) const { return areasOf(engine) == stepped_; }
+bool TriggerWorld::stillSinceStep(Engine& engine) const {
+    // Compared in place: asked after every frame, it allocates nothing.
+    size_t n = 0;
+    for (Component* c : engine.passes().triggerAreas()) {
+        if (!c->enabled) continue;
+        if (n == stepped_.size() || !(areaOf(*c) == stepped_[n])) return false;
+        ++n;
+    }
+    return n == stepped_.size();
+}
 
 void TriggerWorld::step(Engine& engine) {
-    std::vector<Area> areas = areasOf(engine);
+    // The first trigger area of each active object, in lookup order, into
+    // the last step's buffer.
+    stepped_.clear();
+    for (Component* c : engine.passes().triggerAreas())
+        if (c->enabled) stepped_.push_back(areaOf(*c));
+    const std::vector<Area>& areas = stepped_;
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<ObjectRef, ObjectRef>> begun;
     for (size_t i = 0; i < areas.size(); ++i)
@@ -63,7 +72,6 @@ void TriggerWorld::step(Engine& engine) {
             if (!contacts_.count(k)) begun.push_back({ObjectRef(a.obj), ObjectRef(b.obj)});
         }
     contacts_ = std::move(now);
-    stepped_ = std::move(areas);
     for (auto& [a, b] : begun) {
         if (a && b) deliver(a.get(), b.get());
         if (a && b) deliver(b.get(), a.get());

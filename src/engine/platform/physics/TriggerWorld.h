@@ -9,6 +9,7 @@
 
 namespace cf {
 
+class Component;
 class Engine;
 class GameObject;
 
@@ -31,8 +32,8 @@ private:
             return key == o.key && mn.x == o.mn.x && mn.y == o.mn.y && mx.x == o.mx.x && mx.y == o.mx.y;
         }
     };
-    // The first trigger area of each active object, in lookup order.
-    static std::vector<Area> areasOf(Engine& engine);
+    // Where the trigger area `c` lies now.
+    static Area areaOf(Component& c);
 
     std::set<std::pair<uint64_t, uint64_t>> contacts_;
     std::vector<Area> stepped_;  // the areas as the last step found them
