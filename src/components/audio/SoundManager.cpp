@@ -58,9 +58,15 @@ void SoundManager::awake() {
     checkMusic();
 }
 
+bool SoundManager::runsPlaylist() const { return kept_ && !var_pause && canzoni.size() >= 2; }
+
+const AudioSource* SoundManager::songPlaying() const {
+    const AudioSource* s = currentSong();
+    return s && s->isPlaying() ? s : nullptr;
+}
+
 void SoundManager::update() {
-    if (!kept_ || var_pause || canzoni.size() < 2) return;
-    if (AudioSource* playing = currentSong(); playing && playing->isPlaying()) return;
+    if (!runsPlaylist() || songPlaying()) return;
     songUpdate();
     setActiveAt(canzoni_oggetti, song, true);
     setActiveAt(canzoni_oggetti, previusSong, false);
@@ -68,9 +74,9 @@ void SoundManager::update() {
 }
 
 Wake SoundManager::nextWake() const {
-    if (!kept_ || var_pause || canzoni.size() < 2) return Wake::never();
-    const AudioSource* playing = currentSong();
-    const double left = playing && playing->isPlaying() ? playing->secondsLeft() : 0;
+    if (!runsPlaylist()) return Wake::never();
+    const AudioSource* playing = songPlaying();
+    const double left = playing ? playing->secondsLeft() : 0;
     return left > 0 ? Wake::atUnscaled(engine().time().unscaledTime + left) : Wake::now();
 }
 

@@ -64,6 +64,12 @@ class SoundManager : public Component {
     void songUpdate();
 
 private:
+    // The playlist moves on by itself: this is the kept manager, the music
+    // is on and there are songs to move between.
+    bool runsPlaylist() const;
+    // The current song while it plays; null once it has ended.
+    const AudioSource* songPlaying() const;
+
     SoundManagerShared* shared_ = nullptr;
     // Only the kept manager plays music: one made by a later pass through
     // "Starter" lives a frame and must not cut the song that plays.
