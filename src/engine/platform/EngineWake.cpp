@@ -47,19 +47,18 @@ Wake Engine::nextWake(std::string* why) {
     if (auto* http = service<HttpClient>(); http && http->busy()) return now("a download is under way");
     if (auto* board = service<LeaderboardService>(); board && board->busy()) return now("a leaderboard answer is due");
 
+    // At time scale 0 no fixed step runs, so nothing in them needs a frame.
+    const bool fixedSteps = time_.timeScale > 0;
+    if (fixedSteps && !triggers_->stillSinceStep(*this)) return now("a trigger area moved since the last fixed step");
     const PassLists& lists = passes();
     const double t = time_.unscaledTime;
     Wake wake = Wake::never();
-    // At time scale 0 no fixed step runs, so nothing in them needs a frame.
-    if (time_.timeScale > 0) {
-        if (!triggers_->stillSinceStep(*this)) return now("a trigger area moved since the last fixed step");
-        wake = wake.orEarlier(wakeOfPass(lists.taking(kFixedUpdateMoment), t, why));
+    for (unsigned moment : {kFixedUpdateMoment, kUpdateMoment, kAnimatorStepMoment}) {
+        if (moment == kFixedUpdateMoment && !fixedSteps) continue;
+        const Wake w = wakeOfPass(lists.taking(moment), t, why);
+        if (w.isDue(t)) return w;
+        wake = wake.orEarlier(w);
     }
-    for (unsigned moment : {kUpdateMoment, kAnimatorStepMoment}) {
-        if (wake.isDue(t)) return Wake::now();
-        wake = wake.orEarlier(wakeOfPass(lists.taking(moment), t, why));
-    }
-    if (wake.isDue(t)) return Wake::now();
     if (hook_) {
         wake = wake.orEarlier(hook_->nextWake(*this));
         if (wake.isDue(t)) return now("the frame hook (a scenario script) has something due");
