@@ -28,15 +28,6 @@ FramePacer FramePacer::real() {
                       });
 }
 
-FrameDelta FramePacer::begin(double now, double period, double idle) {
-    const double delta = now - lastStart_;
-    lastStart_ = now;
-    // Keep to the cadence; after a stall or a sleep start afresh instead of
-    // racing to catch up.
-    due_ = now - due_ > period ? now + period : due_ + period;
-    return {idle, delta - idle};
-}
-
 FrameDelta FramePacer::next(int targetFrameRate, double idleFor) {
     const double period = 1.0 / rateFor(targetFrameRate);
     double now = clock_();
@@ -55,9 +46,15 @@ FrameDelta FramePacer::next(int targetFrameRate, double idleFor) {
         wait_(due_ - now);
         now = clock_();
     }
+    const double delta = now - lastStart_;
     // Awake, a slow frame reports its whole length (the engine caps it);
     // after a sleep, the frame covers one period.
-    return begin(now, period, asleep ? std::max(0.0, now - lastStart_ - period) : 0);
+    const double idle = asleep ? std::max(0.0, delta - period) : 0;
+    lastStart_ = now;
+    // Keep to the cadence; after a stall or a sleep start afresh instead of
+    // racing to catch up.
+    due_ = now - due_ > period ? now + period : due_ + period;
+    return {idle, delta - idle};
 }
 
 }  // namespace cf

@@ -35,8 +35,6 @@ public:
     FrameDelta next(int targetFrameRate, double idleFor = 0);
 
 private:
-    FrameDelta begin(double now, double period, double idle);
-
     Clock clock_;
     Wait wait_;
     Sleep sleep_;
