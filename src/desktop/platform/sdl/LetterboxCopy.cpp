@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace cf {
 
@@ -15,7 +14,7 @@ Uint8* rowOf(SDL_Surface* s, int y) { return static_cast<Uint8*>(s->pixels) + lo
 
 }  // namespace
 
-SDL_Rect copyIntoLetterbox(SDL_Surface* picture, const SDL_Rect& part, SDL_Surface* window, const Letterbox& box) {
+SDL_Rect LetterboxCopy::copy(SDL_Surface* picture, const SDL_Rect& part, SDL_Surface* window, const Letterbox& box) {
     const SDL_Rect& a = box.area;
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
     if (!box.scaled()) {
@@ -35,19 +34,19 @@ SDL_Rect copyIntoLetterbox(SDL_Surface* picture, const SDL_Rect& part, SDL_Surfa
     const int y1 = std::min({a.y + to(part.y + part.h, a.h, sh), a.y + a.h, window->h});
     if (x1 <= x0 || y1 <= y0) return {};
     const int w = x1 - x0;
-    std::vector<int> column(static_cast<size_t>(w));
-    for (int x = x0; x < x1; ++x) column[size_t(x - x0)] = sourceOf(x - a.x, a.w, sw);
+    column_.resize(size_t(w));
+    for (int x = x0; x < x1; ++x) column_[size_t(x - x0)] = sourceOf(x - a.x, a.w, sw);
     // The canvas is ARGB8888; a window of the same layout (its alpha unused)
     // takes the pixels as they are, any other through a row converted.
     const Uint32 format = window->format->format;
     const bool same = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    std::vector<Uint32> converted(same ? 0 : size_t(w));
+    if (!same) converted_.resize(size_t(w));
     if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return {};
     for (int y = y0; y < y1; ++y) {
         const auto* src = reinterpret_cast<const Uint32*>(rowOf(picture, sourceOf(y - a.y, a.h, sh)));
         Uint8* out = rowOf(window, y) + long(x0) * window->format->BytesPerPixel;
-        Uint32* dst = same ? reinterpret_cast<Uint32*>(out) : converted.data();
-        for (size_t i = 0; i < size_t(w); ++i) dst[i] = src[column[i]];
+        Uint32* dst = same ? reinterpret_cast<Uint32*>(out) : converted_.data();
+        for (size_t i = 0; i < size_t(w); ++i) dst[i] = src[column_[i]];
         if (!same) SDL_ConvertPixels(w, 1, SDL_PIXELFORMAT_ARGB8888, dst, w * 4, format, out, window->pitch);
     }
     if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);

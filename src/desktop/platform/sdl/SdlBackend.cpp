@@ -6,7 +6,6 @@
 #include "platform/content/ImageHeader.h"
 #include "platform/sdl/GlProbe.h"
 #include "platform/sdl/Letterbox.h"
-#include "platform/sdl/LetterboxCopy.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
@@ -199,7 +198,7 @@ void SdlBackend::presentCanvas(Engine& engine, const DirtyRegion* changed) {
     if (changed && !changed->full() && sameWindow) {
         if (changed->empty()) return;
         shownParts_.clear();
-        for (const SDL_Rect& r : changed->rects()) shownParts_.push_back(copyIntoLetterbox(picture, r, window, box));
+        for (const SDL_Rect& r : changed->rects()) shownParts_.push_back(letterboxCopy_.copy(picture, r, window, box));
         SDL_UpdateWindowSurfaceRects(window_.get(), shownParts_.data(), int(shownParts_.size()));
         return;
     }
@@ -211,7 +210,7 @@ void SdlBackend::presentCanvas(Engine& engine, const DirtyRegion* changed) {
                                {a.x + a.w, a.y, window->w - a.x - a.w, a.h}};
     for (const SDL_Rect& r : edges)
         if (r.w > 0 && r.h > 0) SDL_FillRect(window, &r, bars);
-    copyIntoLetterbox(picture, {0, 0, picture->w, picture->h}, window, box);
+    letterboxCopy_.copy(picture, {0, 0, picture->w, picture->h}, window, box);
     SDL_UpdateWindowSurface(window_.get());
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Backend.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/LetterboxCopy.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
@@ -85,6 +86,7 @@ private:
         Color32 bars{};
     };
     ShownOn shownOn_;
+    LetterboxCopy letterboxCopy_;
     std::vector<SDL_Rect> shownParts_;  // the window's parts updated, kept to spare an allocation a frame
     uint64_t shownPicture_ = 0;         // the fingerprint of what the window shows
     bool mustShow_ = true;              // the window lost its picture (new, resized, uncovered)
