@@ -68,6 +68,8 @@ public:
     }
 
     void afterInput(Engine& e) override { taps_.feed(e); }
+    // Only the taps need frames: the menu's own wake shows through.
+    Wake nextWake(const Engine&) const override { return taps_.pending() ? Wake::now() : Wake::never(); }
 
 private:
     KeyTaps taps_;

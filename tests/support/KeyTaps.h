@@ -19,6 +19,9 @@ public:
         for (auto& k : up_) e.input().keyDown(k);
     }
 
+    // A key waits to go down or up.
+    bool pending() const { return !down_.empty() || !up_.empty(); }
+
 private:
     std::vector<std::string> down_, up_;
 };
